@@ -1,0 +1,337 @@
+#include "platform/assets/AssetRegistry.h"
+
+#include "base/Log.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteAtlas.h"
+#include "platform/assets/Template.h"
+#include "platform/assets/TextAsset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QQmlEngine>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace assets {
+
+namespace {
+
+constexpr qint64 kReadChunk = 64 * 1024;
+constexpr int kWorkerCount = 2;
+
+// Reads a whole file, counting every chunk as it arrives; runs on a worker.
+std::optional<QByteArray> ReadCounting(const QString& path, ByteCounter& counter) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kReadChunk);
+        if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
+            return std::nullopt;
+        }
+        bytes.append(chunk);
+        counter.read.fetch_add(chunk.size());
+    }
+    return bytes;
+}
+
+struct ReadResult {
+    std::shared_ptr<Asset> asset;
+    std::string error;
+};
+
+ReadResult ReadText(const std::string& address, const QString& path, ByteCounter& counter) {
+    auto bytes = ReadCounting(path, counter);
+    if (!bytes) {
+        return {nullptr, fmt::format("asset '{}': cannot read its file", address)};
+    }
+    return {std::make_shared<TextAsset>(address, std::move(*bytes)), {}};
+}
+
+ReadResult ReadSprite(const std::string& address, const QString& path, ByteCounter& counter) {
+    auto bytes = ReadCounting(path, counter);
+    if (!bytes) {
+        return {nullptr, fmt::format("asset '{}': cannot read its file", address)};
+    }
+    auto sprite = Sprite::Decode(address, path, std::move(*bytes));
+    if (!sprite) {
+        return {nullptr, fmt::format("asset '{}': its file is not a picture that can be decoded", address)};
+    }
+    return {std::move(sprite), {}};
+}
+
+ReadResult ReadAtlas(const std::string& address, const QStringList& paths, ByteCounter& counter) {
+    std::map<std::string, std::shared_ptr<const Sprite>> sprites;
+    for (const QString& path : paths) {
+        const std::string name = QFileInfo(path).completeBaseName().toStdString();
+        auto read = ReadSprite(address + "/" + name, path, counter);
+        if (!read.asset) {
+            return {nullptr, fmt::format("asset '{}': sprite '{}' cannot be read or decoded", address, name)};
+        }
+        sprites.emplace(name, std::static_pointer_cast<const Sprite>(read.asset));
+    }
+    return {std::make_shared<SpriteAtlas>(address, std::move(sprites)), {}};
+}
+
+} // namespace
+
+AssetRegistry::AssetRegistry(ContentManifest manifest, QQmlEngine* engine)
+    : _manifest(std::move(manifest)), _engine(engine) {
+    _workers.setMaxThreadCount(kWorkerCount);
+}
+
+AssetRegistry::~AssetRegistry() {
+    _workers.waitForDone();
+}
+
+void AssetRegistry::Post(std::function<void(AssetRegistry&)> work) {
+    QMetaObject::invokeMethod(
+        &_mainLoop,
+        [registry = weak_from_this(), work = std::move(work)] {
+            if (const auto self = registry.lock()) {
+                work(*self);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+LoadOperation AssetRegistry::Fail(std::string error) {
+    auto operation = std::make_shared<OperationState>();
+    operation->registry = weak_from_this();
+    Post([operation, error = std::move(error)](AssetRegistry&) {
+        operation->error = error;
+        operation->done = true;
+        for (auto& callback : std::exchange(operation->callbacks, {})) {
+            callback();
+        }
+    });
+    return LoadOperation(operation);
+}
+
+LoadOperation AssetRegistry::Load(const std::vector<const ManifestEntry*>& entries) {
+    auto operation = std::make_shared<OperationState>();
+    operation->registry = weak_from_this();
+    operation->assets.resize(entries.size());
+    operation->pending = entries.size();
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        const ManifestEntry& manifestEntry = *entries[position];
+        Entry& entry = _entries[manifestEntry.address];
+        ++entry.references;
+        if (entry.asset) {
+            operation->assets[position] = entry.asset;
+            --operation->pending;
+            continue;
+        }
+        if (!entry.job) {
+            entry.job = Start(manifestEntry);
+        }
+        operation->counters.push_back(entry.job->counter);
+        entry.job->waiters.push_back(
+            [operation, position](const std::shared_ptr<Asset>& asset, const std::string& error) {
+                if (const auto registry = operation->registry.lock()) {
+                    registry->OnAddressLoaded(operation, position, asset, error);
+                }
+            });
+    }
+    if (operation->pending == 0) {
+        Post([operation](AssetRegistry& registry) { registry.Finish(operation); });
+    }
+    return LoadOperation(operation);
+}
+
+std::shared_ptr<AssetRegistry::FileJob> AssetRegistry::Start(const ManifestEntry& entry) {
+    auto job = std::make_shared<FileJob>();
+    job->address = entry.address;
+    const QString path = _manifest.FilePath(entry);
+    const QFileInfo info(path);
+    std::string error;
+    if (!info.exists()) {
+        error = fmt::format("asset '{}': its file '{}' cannot be read", entry.address, entry.file);
+    } else if (!_manifest.LiesInside(path)) {
+        error = fmt::format("asset '{}': its file '{}' lies outside the content folder", entry.address, entry.file);
+    }
+    if (!error.empty()) {
+        Post([address = entry.address, error](AssetRegistry& registry) { registry.Complete(address, nullptr, error); });
+        return job;
+    }
+    if (entry.kind == AssetKind::Template) {
+        StartCompile(entry, job);
+    } else {
+        StartRead(entry, job);
+    }
+    return job;
+}
+
+void AssetRegistry::StartRead(const ManifestEntry& entry, const std::shared_ptr<FileJob>& job) {
+    const QString path = _manifest.FilePath(entry);
+    QStringList atlasFiles;
+    if (entry.kind == AssetKind::SpriteAtlas) {
+        const QDir folder(path);
+        for (const QFileInfo& file :
+             folder.entryInfoList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+            if (!_manifest.LiesInside(file.filePath())) {
+                Post([address = entry.address, file = entry.file](AssetRegistry& registry) {
+                    registry.Complete(
+                        address, nullptr,
+                        fmt::format("asset '{}': a sprite of '{}' lies outside the content folder", address, file));
+                });
+                return;
+            }
+            atlasFiles.push_back(file.filePath());
+            job->counter->total += file.size();
+        }
+    } else {
+        job->counter->total = QFileInfo(path).size();
+    }
+    _workers.start([registry = weak_from_this(), mainLoop = &_mainLoop, kind = entry.kind, address = entry.address,
+                    path, atlasFiles, counter = job->counter] {
+        ReadResult result;
+        switch (kind) {
+        case AssetKind::Text:
+            result = ReadText(address, path, *counter);
+            break;
+        case AssetKind::Sprite:
+            result = ReadSprite(address, path, *counter);
+            break;
+        default:
+            result = ReadAtlas(address, atlasFiles, *counter);
+            break;
+        }
+        QMetaObject::invokeMethod(
+            mainLoop,
+            [registry, address, result = std::move(result)]() mutable {
+                if (const auto self = registry.lock()) {
+                    self->Complete(address, std::move(result.asset), std::move(result.error));
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AssetRegistry::StartCompile(const ManifestEntry& entry, const std::shared_ptr<FileJob>& job) {
+    if (_engine == nullptr) {
+        Post([address = entry.address](AssetRegistry& registry) {
+            registry.Complete(address, nullptr,
+                              fmt::format("asset '{}': templates need the scene's QML engine", address));
+        });
+        return;
+    }
+    const QString path = _manifest.FilePath(entry);
+    job->counter->total = QFileInfo(path).size();
+    job->component = std::make_unique<QQmlComponent>(_engine, QUrl::fromLocalFile(path), QQmlComponent::Asynchronous);
+    auto finish = [address = entry.address](AssetRegistry& registry) {
+        const auto found = registry._entries.find(address);
+        if (found == registry._entries.end() || !found->second.job || !found->second.job->component) {
+            return;
+        }
+        FileJob& compiling = *found->second.job;
+        if (compiling.component->isLoading()) {
+            return; // statusChanged comes back once it is done
+        }
+        if (!compiling.component->isReady()) {
+            const std::string reason = compiling.component->errorString().trimmed().toStdString();
+            registry.Complete(address, nullptr,
+                              fmt::format("asset '{}': the template does not compile: {}", address, reason));
+            return;
+        }
+        compiling.counter->read = compiling.counter->total.load();
+        registry.Complete(address, std::make_shared<Template>(address, std::move(compiling.component)), {});
+    };
+    QObject::connect(job->component.get(), &QQmlComponent::statusChanged, &_mainLoop,
+                     [this, finish](QQmlComponent::Status) { Post(finish); });
+    // A local file often compiles at once; completion still waits for a later turn, as for every load.
+    Post(finish);
+}
+
+void AssetRegistry::Complete(const std::string& address, std::shared_ptr<Asset> asset, std::string error) {
+    Entry& entry = _entries[address];
+    const auto job = std::exchange(entry.job, nullptr);
+    if (!job) {
+        return;
+    }
+    auto waiters = std::move(job->waiters);
+    if (asset) {
+        asset->_registry = weak_from_this();
+        entry.asset = asset;
+    } else {
+        // a failed load holds no reference: each waiter's goes back with the failure
+        entry.references = 0;
+    }
+    for (auto& waiter : waiters) {
+        waiter(asset, error);
+    }
+}
+
+void AssetRegistry::OnAddressLoaded(const std::shared_ptr<OperationState>& operation, std::size_t position,
+                                    const std::shared_ptr<Asset>& asset, const std::string& error) {
+    if (!asset) {
+        if (!operation->done) {
+            operation->error = error;
+            ReleaseHeld(*operation);
+            Finish(operation);
+        }
+        return;
+    }
+    if (operation->done) {
+        Release(*asset); // another part of this load failed first
+        return;
+    }
+    operation->assets[position] = asset;
+    if (--operation->pending == 0) {
+        Finish(operation);
+    }
+}
+
+void AssetRegistry::Finish(const std::shared_ptr<OperationState>& operation) {
+    operation->done = true;
+    if (operation->abandoned) {
+        ReleaseHeld(*operation);
+    }
+    for (auto& callback : std::exchange(operation->callbacks, {})) {
+        try {
+            callback();
+        } catch (const std::exception& error) {
+            base::log::Error("asset load completion failed: {}", error.what());
+        }
+    }
+}
+
+void AssetRegistry::ReleaseHeld(OperationState& operation) {
+    for (auto& asset : std::exchange(operation.assets, {})) {
+        if (asset) {
+            Release(*asset);
+        }
+    }
+}
+
+void AssetRegistry::Abandon(OperationState& operation) {
+    if (operation.abandoned) {
+        return;
+    }
+    operation.abandoned = true;
+    if (operation.done) {
+        ReleaseHeld(operation);
+    }
+}
+
+void AssetRegistry::Release(const Asset& asset) {
+    const auto found = _entries.find(asset.Address());
+    if (found == _entries.end() || found->second.asset.get() != &asset || found->second.references <= 0) {
+        throw std::logic_error(fmt::format("asset '{}' is released but holds no reference", asset.Address()));
+    }
+    Entry& entry = found->second;
+    if (--entry.references == 0) {
+        entry.asset.reset();
+    }
+}
+
+int AssetRegistry::ReferenceCount(const std::string& address) const {
+    const auto found = _entries.find(address);
+    return found == _entries.end() ? 0 : found->second.references;
+}
+
+} // namespace assets

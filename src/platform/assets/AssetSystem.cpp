@@ -1,0 +1,42 @@
+#include "platform/assets/AssetSystem.h"
+
+#include "platform/assets/AssetRegistry.h"
+
+#include <fmt/format.h>
+
+namespace assets {
+
+AssetSystem::AssetSystem(ContentManifest manifest, QQmlEngine* engine)
+    : _registry(std::make_shared<AssetRegistry>(std::move(manifest), engine)) {}
+
+AssetSystem::~AssetSystem() = default;
+
+LoadOperation AssetSystem::Load(const std::string& address, std::optional<AssetKind> kind) {
+    const ManifestEntry* entry = _registry->Manifest().Find(address);
+    if (entry == nullptr) {
+        return _registry->Fail(fmt::format("unknown asset address '{}'", address));
+    }
+    if (kind && entry->kind != *kind) {
+        return _registry->Fail(
+            fmt::format("asset '{}' is a {}, not a {}", address, KindName(entry->kind), KindName(*kind)));
+    }
+    return _registry->Load({entry});
+}
+
+LoadOperation AssetSystem::LoadByLabel(const std::string& label) {
+    const auto entries = _registry->Manifest().WithLabel(label);
+    if (entries.empty()) {
+        return _registry->Fail(fmt::format("no asset carries the label '{}'", label));
+    }
+    return _registry->Load(entries);
+}
+
+int AssetSystem::ReferenceCount(const std::string& address) const {
+    return _registry->ReferenceCount(address);
+}
+
+const ContentManifest& AssetSystem::Manifest() const {
+    return _registry->Manifest();
+}
+
+} // namespace assets

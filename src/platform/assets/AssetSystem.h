@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/assets/ContentManifest.h"
+#include "platform/assets/LoadOperation.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QQmlEngine;
+
+namespace assets {
+
+class AssetRegistry;
+
+/// Loads the content folder's assets by address or by label, through its manifest, and keeps each loaded asset
+/// for as long as some load's reference holds it. Every load completes on a later turn of the main loop; a failure
+/// names the address at fault. One load, one Release (see Asset.h).
+class AssetSystem {
+public:
+    /// Templates compile in the given engine; without one, loading a template fails.
+    explicit AssetSystem(ContentManifest manifest, QQmlEngine* engine = nullptr);
+    ~AssetSystem();
+    AssetSystem(const AssetSystem&) = delete;
+    AssetSystem& operator=(const AssetSystem&) = delete;
+
+    /// Loads the asset at an address, of whatever kind; with a kind, an asset of another kind fails the load.
+    LoadOperation Load(const std::string& address, std::optional<AssetKind> kind = std::nullopt);
+    template <typename T> LoadOperation Load(const std::string& address) { return Load(address, T::StaticKind); }
+
+    /// Loads every asset that carries the label, of every kind, in manifest order; a label that no asset carries
+    /// fails, and so does the whole load when one of its assets fails (the others then go back).
+    LoadOperation LoadByLabel(const std::string& label);
+
+    /// How many references of the address are held (loading or loaded); 0 once it is unloaded.
+    int ReferenceCount(const std::string& address) const;
+
+    const ContentManifest& Manifest() const;
+
+private:
+    std::shared_ptr<AssetRegistry> _registry;
+};
+
+} // namespace assets

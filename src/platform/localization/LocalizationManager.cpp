@@ -1,0 +1,112 @@
+#include "platform/localization/LocalizationManager.h"
+
+#include "base/Log.h"
+#include "platform/localization/TextFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace localization {
+
+namespace {
+
+constexpr const char* kChoiceFile = "language.txt";
+
+} // namespace
+
+std::unique_ptr<LocalizationManager> LocalizationManager::Load(const QString& contentDir, const QString& dataDir) {
+    return std::make_unique<LocalizationManager>(TermCatalog::Load(QDir(contentDir).filePath(QStringLiteral("terms"))),
+                                                 dataDir, QLocale::system().name());
+}
+
+LocalizationManager::LocalizationManager(TermCatalog catalog, QString dataDir, const QString& deviceCode)
+    : _catalog(std::move(catalog)), _dataDir(std::move(dataDir)) {
+    const auto usable = [this](const QString& code) {
+        const Language* language = _catalog.FindLanguage(code);
+        return language != nullptr && language->enabled ? language : nullptr;
+    };
+    const auto remembered = Remembered();
+    _current = remembered ? usable(*remembered) : nullptr;
+    if (_current == nullptr) {
+        _current = usable(deviceCode.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0));
+    }
+    if (_current == nullptr) {
+        _current = usable(QLatin1String(TermCatalog::kFallbackCode));
+    }
+}
+
+std::vector<Language> LocalizationManager::EnabledLanguages() const {
+    std::vector<Language> enabled;
+    for (const auto& language : Languages()) {
+        if (language.enabled) {
+            enabled.push_back(language);
+        }
+    }
+    return enabled;
+}
+
+std::optional<QString> LocalizationManager::CodeOf(const QString& name) const {
+    for (const auto& language : Languages()) {
+        if (language.name == name) {
+            return language.code;
+        }
+    }
+    return std::nullopt;
+}
+
+bool LocalizationManager::SetLanguage(const QString& code) {
+    const Language* language = _catalog.FindLanguage(code);
+    if (language == nullptr || !language->enabled) {
+        base::log::Warning("no enabled language has the code \"{}\"; the language stays \"{}\"", code.toStdString(),
+                           _current->code.toStdString());
+        return false;
+    }
+    _current = language;
+    Remember(code);
+    Q_EMIT LanguageChanged(code);
+    return true;
+}
+
+std::optional<QString> LocalizationManager::Translate(const QString& term) const {
+    if (auto text = _catalog.Text(_current->code, term)) {
+        return text;
+    }
+    return _catalog.Text(QLatin1String(TermCatalog::kFallbackCode), term);
+}
+
+QString LocalizationManager::Text(const QString& term, const QStringList& arguments) const {
+    const auto text = Translate(term);
+    if (!text) {
+        if (!term.isEmpty() && !_reportedMissing.contains(term)) {
+            _reportedMissing.insert(term);
+            base::log::Warning("the term \"{}\" has no text in \"{}\" nor in English", term.toStdString(),
+                               _current->code.toStdString());
+        }
+        return term;
+    }
+    return arguments.isEmpty() ? *text : FormatText(*text, arguments);
+}
+
+void LocalizationManager::Remember(const QString& code) const {
+    if (_dataDir.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(_dataDir);
+    QSaveFile file(QDir(_dataDir).filePath(QLatin1String(kChoiceFile)));
+    if (!file.open(QIODevice::WriteOnly) || file.write(code.toUtf8()) < 0 || !file.commit()) {
+        base::log::Error("cannot remember the language \"{}\" in {}: {}", code.toStdString(),
+                         file.fileName().toStdString(), file.errorString().toStdString());
+    }
+}
+
+std::optional<QString> LocalizationManager::Remembered() const {
+    QFile file(QDir(_dataDir).filePath(QLatin1String(kChoiceFile)));
+    if (_dataDir.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+} // namespace localization
