@@ -1,0 +1,106 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace base {
+
+namespace detail {
+struct Waiter;
+}
+
+/// The one clock that drives every delay, time-out and per-frame update, and the end-of-frame phase.
+///
+/// The program advances it in real time from its loop; tests advance it by hand, so nothing ever sleeps. One
+/// advance runs, in order: work posted to the main loop, due delays, next-frame waits, wait-until conditions,
+/// per-frame callbacks, the end-of-frame phase, and work posted meanwhile. What a step schedules for "now" runs
+/// in the next advance, so a loop of zero delays cannot hang a frame.
+class FrameClock {
+public:
+    using Duration = std::chrono::nanoseconds;
+
+    /// Ends a per-frame callback when destroyed.
+    class Subscription {
+    public:
+        Subscription() noexcept = default;
+        explicit Subscription(std::shared_ptr<bool> alive) noexcept : _alive(std::move(alive)) {}
+        Subscription(Subscription&&) noexcept = default;
+        Subscription& operator=(Subscription&& other) noexcept {
+            Reset();
+            _alive = std::move(other._alive);
+            return *this;
+        }
+        ~Subscription() { Reset(); }
+        void Reset() noexcept {
+            if (_alive) {
+                *_alive = false;
+                _alive.reset();
+            }
+        }
+
+    private:
+        std::shared_ptr<bool> _alive;
+    };
+
+    /// The program's one clock.
+    static FrameClock& Main();
+
+    /// Steps one frame of length dt (a negative dt counts as zero).
+    void Advance(Duration dt);
+
+    /// Time since start (or since Reset), the sum of all advances.
+    Duration Now() const noexcept { return _now; }
+    std::uint64_t FrameCount() const noexcept { return _frames; }
+
+    /// Calls the update with each frame's dt until the subscription ends; one added during a frame first runs in
+    /// the next.
+    [[nodiscard]] Subscription OnFrame(std::function<void(Duration)> update);
+
+    /// Runs the work once in the next end-of-frame phase (deferred destruction lives here).
+    void AtEndOfFrame(std::function<void()> work);
+
+    /// Sets time and frame count back to zero; for tests between cases.
+    void Reset();
+
+    /// How many coroutines wait on the clock (those already cancelled excluded).
+    std::size_t PendingWaits() const;
+
+    // The waits of the awaitables.
+    void AddTimer(Duration deadline, std::shared_ptr<detail::Waiter> waiter);
+    void AddNextFrame(std::shared_ptr<detail::Waiter> waiter);
+    void AddEndOfFrame(std::shared_ptr<detail::Waiter> waiter);
+    void AddCondition(std::function<bool()> condition, std::shared_ptr<detail::Waiter> waiter);
+
+private:
+    struct Condition {
+        std::function<bool()> condition;
+        std::shared_ptr<detail::Waiter> waiter;
+    };
+    struct Update {
+        std::function<void(Duration)> update;
+        std::shared_ptr<bool> alive;
+    };
+    struct EndOfFrameItem {
+        std::function<void()> work;
+        std::shared_ptr<detail::Waiter> waiter;
+    };
+
+    void RunTimers();
+    void RunConditions(std::vector<Condition> conditions);
+    void RunUpdates(Duration dt);
+    void RunEndOfFrame();
+
+    Duration _now{0};
+    std::uint64_t _frames = 0;
+    std::multimap<Duration, std::shared_ptr<detail::Waiter>> _timers;
+    std::vector<std::shared_ptr<detail::Waiter>> _nextFrame;
+    std::vector<Condition> _conditions;
+    std::vector<Update> _updates;
+    std::vector<EndOfFrameItem> _endOfFrame;
+};
+
+} // namespace base
