@@ -1,0 +1,103 @@
+#include "platform/skeleton/CommandBuffer.h"
+#include "platform/skeleton/RenderTexturePool.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace skeleton {
+namespace {
+
+class RecordingDevice final : public IRenderDevice {
+public:
+    RenderTexture CreateRenderTexture(int width, int height) override {
+        ++created;
+        return {nextId++, width, height};
+    }
+    void DestroyRenderTexture(const RenderTexture& texture) override { destroyed.push_back(texture.id); }
+    void Execute(const CommandBuffer&) override {}
+
+    TextureId nextId = 1;
+    int created = 0;
+    std::vector<TextureId> destroyed;
+};
+
+TEST(RenderTextureSize, RoundsHalvesToEven) {
+    const struct {
+        double width, height;
+        PixelSize expected;
+    } cases[] = {
+        {4.01 * 25, 5.0 * 25, {100, 125}},
+        {100.5, 101.5, {100, 102}},
+        {99.5, 0.5, {100, 1}}, // never below one pixel
+        {540.0, 960.0, {540, 960}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RenderTextureSize(c.width, c.height), c.expected) << c.width << " x " << c.height;
+    }
+}
+
+TEST(RenderTexturePool, ReusesReleasedTexturesOfTheSameSizeOnly) {
+    RecordingDevice device;
+    {
+        RenderTexturePool pool(device);
+        const RenderTexture first = pool.Acquire(100, 125);
+        pool.Release(first);
+        EXPECT_EQ(pool.Acquire(100, 125), first);
+        const RenderTexture other = pool.Acquire(100, 125); // the first is taken again: a new one
+        EXPECT_NE(other.id, first.id);
+        pool.Release(first);
+        const RenderTexture wider = pool.Acquire(101, 125);
+        EXPECT_NE(wider.id, first.id);
+        EXPECT_EQ(device.created, 3);
+
+        pool.Release(first); // given back twice: ignored
+        pool.Release({99, 1, 1});
+        EXPECT_EQ(pool.FreeCount(), 1u);
+        EXPECT_EQ(pool.InUseCount(), 2u);
+        EXPECT_THROW(pool.Acquire(0, 10), std::invalid_argument);
+    }
+    std::sort(device.destroyed.begin(), device.destroyed.end());
+    EXPECT_EQ(device.destroyed, (std::vector<TextureId>{1, 2, 3})); // the pool takes everything with it
+}
+
+Vec2 Project(const Matrix4& m, float x, float y, float z = 0) {
+    return {m.At(0, 0) * x + m.At(0, 1) * y + m.At(0, 2) * z + m.At(0, 3),
+            m.At(1, 0) * x + m.At(1, 1) * y + m.At(1, 2) * z + m.At(1, 3)};
+}
+
+TEST(Orthographic, MapsTheBoxToClipSpaceEvenWithTheWidestDepthRange) {
+    constexpr float Far = std::numeric_limits<float>::max();
+    const Matrix4 m = Matrix4::Orthographic(150, 250, -60, 60, -Far, Far);
+    EXPECT_EQ(Project(m, 150, -60), (Vec2{-1, -1}));
+    EXPECT_EQ(Project(m, 250, 60), (Vec2{1, 1}));
+    EXPECT_EQ(Project(m, 200, 0), (Vec2{0, 0}));
+    for (float value : m.m) {
+        EXPECT_TRUE(std::isfinite(value));
+    }
+    EXPECT_EQ(m.At(2, 3), 0.0f);
+    EXPECT_LE(m.At(2, 2), 0.0f);
+}
+
+TEST(CommandBuffer, RecordsInOrderAndRefusesMissingSubMeshes) {
+    Mesh mesh;
+    mesh.subMeshes.push_back({});
+    const Material material{7, BlendMode::Multiply, {}};
+    const PropertyBlock block{{1, 1, 1, 0.5f}};
+    CommandBuffer buffer("actor Hero");
+    buffer.SetRenderTargetTo(RenderTexture{3, 10, 10});
+    buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
+    buffer.DrawMeshWith(mesh, Matrix4{}, material, 0, &block);
+    EXPECT_THROW(buffer.DrawMeshWith(mesh, Matrix4{}, material, 1), std::out_of_range);
+
+    ASSERT_EQ(buffer.Commands().size(), 3u);
+    EXPECT_EQ(std::get<CommandBuffer::SetRenderTarget>(buffer.Commands()[0]).texture->id, 3u);
+    const auto& draw = std::get<CommandBuffer::DrawMesh>(buffer.Commands()[2]);
+    EXPECT_EQ(draw.material, &material);
+    EXPECT_EQ(draw.properties, &block);
+    buffer.Clear();
+    EXPECT_TRUE(buffer.Commands().empty());
+    EXPECT_EQ(buffer.Name(), "actor Hero");
+}
+
+} // namespace
+} // namespace skeleton
