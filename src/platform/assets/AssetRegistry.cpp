@@ -257,6 +257,7 @@ void AssetRegistry::Complete(const std::string& address, std::shared_ptr<Asset> 
     if (asset) {
         asset->_registry = weak_from_this();
         entry.asset = asset;
+        Publish(asset);
     } else {
         // a failed load holds no reference: each waiter's goes back with the failure
         entry.references = 0;
@@ -325,7 +326,28 @@ void AssetRegistry::Release(const Asset& asset) {
     }
     Entry& entry = found->second;
     if (--entry.references == 0) {
+        Unpublish(*entry.asset);
         entry.asset.reset();
+    }
+}
+
+void AssetRegistry::Publish(const std::shared_ptr<Asset>& asset) {
+    const QString address = QString::fromStdString(asset->Address());
+    if (auto sprite = std::dynamic_pointer_cast<const Sprite>(asset)) {
+        _sprites->Add(address, std::move(sprite));
+    } else if (const auto atlas = std::dynamic_pointer_cast<const SpriteAtlas>(asset)) {
+        for (const auto& name : atlas->SpriteNames()) {
+            _sprites->Add(address + QLatin1Char('/') + QString::fromStdString(name), atlas->FindSprite(name));
+        }
+    }
+}
+
+void AssetRegistry::Unpublish(const Asset& asset) {
+    const QString address = QString::fromStdString(asset.Address());
+    if (asset.Kind() == AssetKind::Sprite) {
+        _sprites->Remove(address);
+    } else if (asset.Kind() == AssetKind::SpriteAtlas) {
+        _sprites->RemoveAllStartingWith(address + QLatin1Char('/'));
     }
 }
 

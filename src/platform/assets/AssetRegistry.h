@@ -3,6 +3,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/ContentManifest.h"
 #include "platform/assets/LoadOperation.h"
+#include "platform/assets/SpriteIndex.h"
 
 #include <QObject>
 #include <QQmlComponent>
@@ -55,6 +56,7 @@ public:
     void Release(const Asset& asset);
     void Abandon(OperationState& operation);
     int ReferenceCount(const std::string& address) const;
+    std::shared_ptr<const SpriteIndex> Sprites() const { return _sprites; }
 
 private:
     using Waiter = std::function<void(const std::shared_ptr<Asset>&, const std::string& error)>;
@@ -75,6 +77,8 @@ private:
     std::shared_ptr<FileJob> Start(const ManifestEntry& entry);
     void StartRead(const ManifestEntry& entry, const std::shared_ptr<FileJob>& job);
     void StartCompile(const ManifestEntry& entry, const std::shared_ptr<FileJob>& job);
+    void Publish(const std::shared_ptr<Asset>& asset);
+    void Unpublish(const Asset& asset);
     void Complete(const std::string& address, std::shared_ptr<Asset> asset, std::string error);
     void OnAddressLoaded(const std::shared_ptr<OperationState>& operation, std::size_t position,
                          const std::shared_ptr<Asset>& asset, const std::string& error);
@@ -86,6 +90,7 @@ private:
     ContentManifest _manifest;
     QQmlEngine* _engine;
     std::unordered_map<std::string, Entry> _entries;
+    std::shared_ptr<SpriteIndex> _sprites = std::make_shared<SpriteIndex>();
     QObject _mainLoop;    // receives the completions posted by workers
     QThreadPool _workers; // last: destroyed first, so it waits for running reads while _mainLoop still stands
 };

@@ -1,7 +1,9 @@
 #include "platform/assets/AssetSystem.h"
 
 #include "platform/assets/AssetRegistry.h"
+#include "platform/assets/SpriteImageProvider.h"
 
+#include <QQmlEngine>
 #include <fmt/format.h>
 
 namespace assets {
@@ -37,6 +39,11 @@ int AssetSystem::ReferenceCount(const std::string& address) const {
 
 const ContentManifest& AssetSystem::Manifest() const {
     return _registry->Manifest();
+}
+
+void AssetSystem::ServeSprites(QQmlEngine& engine) const {
+    engine.addImageProvider(QLatin1String(SpriteImageProvider::kProviderName),
+                            new SpriteImageProvider(_registry->Sprites()));
 }
 
 } // namespace assets

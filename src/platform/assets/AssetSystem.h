@@ -37,6 +37,9 @@ public:
 
     const ContentManifest& Manifest() const;
 
+    /// Lets the engine's images show loaded sprites (see SpriteImageProvider).
+    void ServeSprites(QQmlEngine& engine) const;
+
 private:
     std::shared_ptr<AssetRegistry> _registry;
 };
