@@ -1,6 +1,7 @@
 #include "platform/assets/AssetRegistry.h"
 
 #include "base/Log.h"
+#include "base/MainLoop.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/Template.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QQmlEngine>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -89,14 +89,11 @@ AssetRegistry::~AssetRegistry() {
 }
 
 void AssetRegistry::Post(std::function<void(AssetRegistry&)> work) {
-    QMetaObject::invokeMethod(
-        &_mainLoop,
-        [registry = weak_from_this(), work = std::move(work)] {
-            if (const auto self = registry.lock()) {
-                work(*self);
-            }
-        },
-        Qt::QueuedConnection);
+    base::MainLoop::Main().Post([registry = weak_from_this(), work = std::move(work)] {
+        if (const auto self = registry.lock()) {
+            work(*self);
+        }
+    });
 }
 
 LoadOperation AssetRegistry::Fail(std::string error) {
@@ -187,8 +184,8 @@ void AssetRegistry::StartRead(const ManifestEntry& entry, const std::shared_ptr<
     } else {
         job->counter->total = QFileInfo(path).size();
     }
-    _workers.start([registry = weak_from_this(), mainLoop = &_mainLoop, kind = entry.kind, address = entry.address,
-                    path, atlasFiles, counter = job->counter] {
+    _workers.start([registry = weak_from_this(), kind = entry.kind, address = entry.address, path, atlasFiles,
+                    counter = job->counter] {
         ReadResult result;
         switch (kind) {
         case AssetKind::Text:
@@ -201,14 +198,11 @@ void AssetRegistry::StartRead(const ManifestEntry& entry, const std::shared_ptr<
             result = ReadAtlas(address, atlasFiles, *counter);
             break;
         }
-        QMetaObject::invokeMethod(
-            mainLoop,
-            [registry, address, result = std::move(result)]() mutable {
-                if (const auto self = registry.lock()) {
-                    self->Complete(address, std::move(result.asset), std::move(result.error));
-                }
-            },
-            Qt::QueuedConnection);
+        base::MainLoop::Main().Post([registry, address, result = std::move(result)]() mutable {
+            if (const auto self = registry.lock()) {
+                self->Complete(address, std::move(result.asset), std::move(result.error));
+            }
+        });
     });
 }
 
@@ -241,8 +235,12 @@ void AssetRegistry::StartCompile(const ManifestEntry& entry, const std::shared_p
         compiling.counter->read = compiling.counter->total.load();
         registry.Complete(address, std::make_shared<Template>(address, std::move(compiling.component)), {});
     };
-    QObject::connect(job->component.get(), &QQmlComponent::statusChanged, &_mainLoop,
-                     [this, finish](QQmlComponent::Status) { Post(finish); });
+    QObject::connect(job->component.get(), &QQmlComponent::statusChanged, job->component.get(),
+                     [registry = weak_from_this(), finish](QQmlComponent::Status) {
+                         if (const auto self = registry.lock()) {
+                             self->Post(finish);
+                         }
+                     });
     // A local file often compiles at once; completion still waits for a later turn, as for every load.
     Post(finish);
 }

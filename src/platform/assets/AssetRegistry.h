@@ -5,7 +5,6 @@
 #include "platform/assets/LoadOperation.h"
 #include "platform/assets/SpriteIndex.h"
 
-#include <QObject>
 #include <QQmlComponent>
 #include <QThreadPool>
 #include <atomic>
@@ -84,15 +83,14 @@ private:
                          const std::shared_ptr<Asset>& asset, const std::string& error);
     void Finish(const std::shared_ptr<OperationState>& operation);
     void ReleaseHeld(OperationState& operation);
-    /// Runs work on the main loop on a later turn; dropped if the registry is gone by then.
+    /// Runs work on a later turn of the main loop; dropped if the registry is gone by then.
     void Post(std::function<void(AssetRegistry&)> work);
 
     ContentManifest _manifest;
     QQmlEngine* _engine;
     std::unordered_map<std::string, Entry> _entries;
     std::shared_ptr<SpriteIndex> _sprites = std::make_shared<SpriteIndex>();
-    QObject _mainLoop;    // receives the completions posted by workers
-    QThreadPool _workers; // last: destroyed first, so it waits for running reads while _mainLoop still stands
+    QThreadPool _workers; // reads and decodes; completions go to the main loop's queue
 };
 
 } // namespace assets

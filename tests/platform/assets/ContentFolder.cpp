@@ -1,5 +1,7 @@
 #include "ContentFolder.h"
 
+#include "base/MainLoop.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -47,12 +49,17 @@ void ContentFolder::WriteManifest(const std::string& assetsJson) const {
     Write(QStringLiteral("manifest.json"), QByteArray::fromStdString("{\"assets\": " + assetsJson + "}"));
 }
 
-bool WaitFor(const LoadOperation& operation) {
+bool RunUntil(const std::function<bool()>& condition) {
     QDeadlineTimer deadline(5000);
-    while (!operation.IsDone() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!condition() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(5));
     }
-    return operation.IsDone();
+    return condition();
+}
+
+bool WaitFor(const LoadOperation& operation) {
+    return RunUntil([&] { return operation.IsDone(); });
 }
 
 } // namespace assets::test

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 namespace assets::test {
@@ -27,7 +28,11 @@ private:
     QTemporaryDir _dir;
 };
 
-/// Turns the main loop until the load is done, for at most a few seconds.
+/// Runs Qt's events and the main loop's queue until the condition holds, for at most a few seconds; answers
+/// whether it came to hold.
+bool RunUntil(const std::function<bool()>& condition);
+
+/// Runs the loops until the load is done.
 bool WaitFor(const LoadOperation& operation);
 
 } // namespace assets::test
