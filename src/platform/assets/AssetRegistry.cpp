@@ -99,12 +99,9 @@ void AssetRegistry::Post(std::function<void(AssetRegistry&)> work) {
 LoadOperation AssetRegistry::Fail(std::string error) {
     auto operation = std::make_shared<OperationState>();
     operation->registry = weak_from_this();
-    Post([operation, error = std::move(error)](AssetRegistry&) {
+    Post([operation, error = std::move(error)](AssetRegistry& registry) {
         operation->error = error;
-        operation->done = true;
-        for (auto& callback : std::exchange(operation->callbacks, {})) {
-            callback();
-        }
+        registry.Finish(operation);
     });
     return LoadOperation(operation);
 }
@@ -150,6 +147,9 @@ std::shared_ptr<AssetRegistry::FileJob> AssetRegistry::Start(const ManifestEntry
         error = fmt::format("asset '{}': its file '{}' cannot be read", entry.address, entry.file);
     } else if (!_manifest.LiesInside(path)) {
         error = fmt::format("asset '{}': its file '{}' lies outside the content folder", entry.address, entry.file);
+    } else if ((entry.kind == AssetKind::SpriteAtlas) != info.isDir()) {
+        error = fmt::format("asset '{}': '{}' must be {}", entry.address, entry.file,
+                            info.isDir() ? "a file, not a folder" : "a folder of sprites");
     }
     if (!error.empty()) {
         Post([address = entry.address, error](AssetRegistry& registry) { registry.Complete(address, nullptr, error); });

@@ -34,7 +34,9 @@ protected:
             {"address": "Broken", "file": "templates/Broken.qml", "labels": ["EP2"]},
             {"address": "ShopAtlas", "file": "art/shop", "kind": "atlas", "labels": ["EP2"]},
             {"address": "Missing", "file": "art/none.svg"},
-            {"address": "Garbled", "file": "art/garbled.png"}
+            {"address": "Garbled", "file": "art/garbled.png"},
+            {"address": "FileAtlas", "file": "art/ticket.svg", "kind": "atlas"},
+            {"address": "FolderText", "file": "art/shop", "kind": "text"}
         ])");
         system = std::make_unique<AssetSystem>(ContentManifest::Load(content.Path()), &engine);
     }
@@ -143,6 +145,8 @@ TEST_F(AssetSystemTest, AFailedLoadNamesItsAddressAndHoldsNothing) {
         {"Garbled", std::nullopt, "asset 'Garbled': its file is not a picture"},
         {"Broken", std::nullopt, "asset 'Broken': the template does not compile"},
         {"soft_currency", AssetKind::Template, "asset 'soft_currency' is a sprite, not a template"},
+        {"FileAtlas", std::nullopt, "asset 'FileAtlas': 'art/ticket.svg' must be a folder of sprites"},
+        {"FolderText", std::nullopt, "asset 'FolderText': 'art/shop' must be a file, not a folder"},
     };
     for (const auto& [address, kind, message] : cases) {
         const auto operation = system->Load(address, kind);
