@@ -1,0 +1,199 @@
+#include "base/DurableFile.h"
+
+#include "base/CompletionSource.h"
+#include "base/MainLoop.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <fstream>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+namespace base {
+
+namespace {
+
+namespace fs = std::filesystem;
+using WriteResult = DurableFile::WriteResult;
+
+WriteResult Failure(const fs::path& path, const char* step, int error) {
+    return {false, fmt::format("Could not write {}: {}: {}", path.string(), step, std::strerror(error))};
+}
+
+bool WriteAll(int fd, const std::string& content) {
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+/// The whole durable replacement; runs on a worker thread.
+WriteResult WriteNow(const fs::path& target, const std::string& content) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return Failure(target, "create a temporary file", errno);
+    }
+    auto abandon = [&](const char* step) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failure(target, step, error);
+    };
+    if (!WriteAll(fd, content)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return abandon("write");
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return abandon("flush");
+    }
+    if (::close(fd) != 0) {
+        return abandon("close");
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        return abandon("replace");
+    }
+    // The rename lives in the folder; without this a power loss may bring the old file back.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        return Failure(target, "open the folder", errno);
+    }
+    const bool flushed = ::fsync(folderFd) == 0;
+    const int error = errno;
+    ::close(folderFd);
+    if (!flushed) {
+        return Failure(target, "flush the folder", error);
+    }
+    return {true, {}};
+}
+
+/// What is under way for one path. Touched on the main loop only.
+struct PathWrites {
+    std::vector<CompletionSource<WriteResult>> current;
+    std::optional<std::string> next;
+    std::vector<CompletionSource<WriteResult>> waitingForNext;
+};
+
+std::unordered_map<std::string, PathWrites>& Writes() {
+    static std::unordered_map<std::string, PathWrites> writes;
+    return writes;
+}
+
+void Start(const fs::path& path, std::string content);
+
+void OnWritten(const fs::path& path, const WriteResult& result) {
+    auto found = Writes().find(path.string());
+    if (found == Writes().end()) {
+        return;
+    }
+    auto finished = std::move(found->second.current);
+    found->second.current.clear();
+    if (found->second.next) {
+        std::string content = std::move(*found->second.next);
+        found->second.next.reset();
+        found->second.current = std::move(found->second.waitingForNext);
+        found->second.waitingForNext.clear();
+        Start(path, std::move(content));
+    } else {
+        Writes().erase(found);
+    }
+    // Last: a waiter resumes inline and may write again.
+    for (auto& source : finished) {
+        source.SetResult(result);
+    }
+}
+
+void Start(const fs::path& path, std::string content) {
+    std::thread([path, content = std::move(content)] {
+        WriteResult result = WriteNow(path, content);
+        MainLoop::Main().Post([path, result = std::move(result)] { OnWritten(path, result); });
+    }).detach();
+}
+
+} // namespace
+
+Task<DurableFile::WriteResult> DurableFile::Write(std::filesystem::path path, std::string content) {
+    path = fs::absolute(path).lexically_normal();
+    CompletionSource<WriteResult> done;
+    auto [entry, idle] = Writes().try_emplace(path.string());
+    PathWrites& writes = entry->second;
+    if (idle) {
+        writes.current.push_back(done);
+        Start(path, std::move(content));
+    } else {
+        writes.next = std::move(content);
+        writes.waitingForNext.push_back(done);
+    }
+    co_return co_await done.Task();
+}
+
+bool DurableFile::IsWriting() {
+    return !Writes().empty();
+}
+
+bool DurableFile::WaitForWrites(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (IsWriting()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds::zero()) {
+            return false;
+        }
+        MainLoop::Main().WaitAndDrain(left);
+    }
+    return true;
+}
+
+DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& path) {
+    ReadResult result;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error == std::errc::no_such_file_or_directory || (!error && !fs::exists(status))) {
+        return result;
+    }
+    result.exists = true;
+    if (error) {
+        result.error = fmt::format("Could not read {}: {}", path.string(), error.message());
+        return result;
+    }
+    if (!fs::is_regular_file(status)) {
+        result.error = fmt::format("Could not read {}: not a regular file", path.string());
+        return result;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        result.error = fmt::format("Could not read {}: {}", path.string(), std::strerror(errno));
+        return result;
+    }
+    result.content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        result.error = fmt::format("Could not read {}: {}", path.string(), std::strerror(errno));
+        result.content.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace base

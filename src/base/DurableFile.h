@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Task.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace base {
+
+/// The one writer of stored data: a write replaces the file whole or not at all, survives a crash or power loss
+/// once it has reported success, and never blocks the main loop.
+///
+/// Each write goes to a temporary file in the target's folder, is flushed to disk, renamed over the target, and
+/// the folder is flushed too. The work runs on a worker thread and completes on the main loop. Writes to one path
+/// run one at a time; content handed in while a write runs waits, and newer content replaces older waiting
+/// content, so the newest always wins. Called on the main loop only.
+class DurableFile {
+public:
+    struct WriteResult {
+        bool ok = false;
+        /// Why the write failed, naming the step and the system's reason.
+        std::string error;
+        explicit operator bool() const noexcept { return ok; }
+    };
+
+    struct ReadResult {
+        bool exists = false;
+        bool ok = false;
+        std::string content;
+        std::string error;
+    };
+
+    /// Ends on the main loop once the content, or newer content for the same path, is on disk; never fails, a
+    /// failure is answered.
+    static Task<WriteResult> Write(std::filesystem::path path, std::string content);
+
+    /// Blocks, running the main loop's posted work, until no write is under way or the timeout passes; answers
+    /// whether all writes ended. For shutting down.
+    static bool WaitForWrites(std::chrono::milliseconds timeout);
+
+    /// Whether any write is under way.
+    static bool IsWriting();
+
+    /// Reads the whole file; a missing file is not an error but is told apart from one that cannot be read.
+    static ReadResult Read(const std::filesystem::path& path);
+};
+
+} // namespace base
