@@ -1,4 +1,5 @@
 #include "Bytes.h"
+#include "PlayedProfile.h"
 #include "model/proto/config/config.pm.h"
 #include "model/proto/player/profile.pm.h"
 
@@ -126,6 +127,46 @@ TEST(Decoding, EnumsAreOpenAndNegativeNumbersSurvive) {
     EXPECT_EQ(decoded, item);
 }
 
+TEST(Values, APlayedProfileRoundTripsAndMapOrderCountsForNeitherEqualityNorHash) {
+    Profile played = PlayedProfile();
+    EXPECT_EQ(RoundTrip(played), played);
+    EXPECT_EQ(RoundTrip(played).Encode(), played.Encode());
+
+    Profile reordered = played;
+    reordered.currencies.Remove(1);
+    reordered.currencies.Add(1, 12'345);
+    EXPECT_NE(reordered.Encode(), played.Encode());
+    EXPECT_EQ(reordered, played);
+    EXPECT_EQ(std::hash<Profile>{}(reordered), std::hash<Profile>{}(played));
+}
+
+TEST(Values, EveryFieldKindTakesPartInEqualityAndHash) {
+    const Profile played = PlayedProfile();
+    struct Change {
+        const char* what;
+        void (*apply)(Profile&);
+    };
+    const Change changes[] = {
+        {"a float's sign", [](Profile& p) { p.episodesProgress.Set("StorySchool_E1", -0.0f); }},
+        {"an absent message", [](Profile& p) { p.inventory.reset(); }},
+        {"list order", [](Profile& p) { std::swap(p.viewedHints[0], p.viewedHints[1]); }},
+        {"a nested map value", [](Profile& p) { p.appliedSkins.At("KQ").skins.Set("hair", ""); }},
+        {"a deep scalar", [](Profile& p) { p.stories.At("StoryMusic").episodes.At("StoryMusic_E3").rewardTaken ^= 1; }},
+        {"a map key",
+         [](Profile& p) {
+             p.reputation.Remove("KQStorySchoolChar0");
+             p.reputation.Add("KQStorySchoolChar9", -7);
+         }},
+        {"unknown fields", [](Profile& p) { p._unknownFields = "\xc0\x02\x07"; }},
+    };
+    for (const Change& change : changes) {
+        Profile changed = played;
+        change.apply(changed);
+        EXPECT_NE(changed, played) << change.what;
+        EXPECT_NE(std::hash<Profile>{}(changed), std::hash<Profile>{}(played)) << change.what;
+    }
+}
+
 struct Malformed {
     const char* what;
     std::string bytes;
@@ -151,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Malformed{"truncated text", bytes::Tag(14, 2) + bytes::Varint(5) + "ab"},
                     Malformed{"length past the end", bytes::Tag(17, 2) + bytes::Varint(0xffffffffu)},
                     Malformed{"huge 64-bit length", bytes::Tag(17, 2) + bytes::Varint(0x7fffffffffffffffu)},
+                    Malformed{"length past 32 bits", bytes::Tag(14, 2) + bytes::Varint((1ULL << 32) + 1) + "x"},
                     Malformed{"zero tag", std::string("\x00", 1)},
                     Malformed{"field number zero", std::string("\x02\x00", 2)},
                     Malformed{"invalid wire type", bytes::Tag(30, 6) + "x"},

@@ -122,25 +122,18 @@ public:
         return std::bit_cast<double>(bits);
     }
     void ReadString(std::string& value) {
-        std::uint32_t length;
-        if (!_in.ReadVarint32(&length) || length > static_cast<std::uint32_t>(_in.BytesUntilLimit())) [[unlikely]] {
-            Fail("a truncated text");
-        }
-        if (!_in.ReadString(&value, static_cast<int>(length))) [[unlikely]] {
+        int length = ReadLength();
+        if (!_in.ReadString(&value, length)) [[unlikely]] {
             Fail("a truncated text");
         }
     }
 
     /// Enters a length-delimited record; answers what EndRecord takes back.
     int BeginRecord(int depth) {
-        std::uint32_t length;
         if (depth >= kMaxDepth) [[unlikely]] {
             Fail("messages nested too deeply");
         }
-        if (!_in.ReadVarint32(&length) || length > static_cast<std::uint32_t>(_in.BytesUntilLimit())) [[unlikely]] {
-            Fail("a truncated message");
-        }
-        return _in.PushLimit(static_cast<int>(length));
+        return _in.PushLimit(ReadLength());
     }
     void EndRecord(int limit) { _in.PopLimit(limit); }
 
@@ -152,6 +145,14 @@ public:
     [[noreturn]] static void WrongWireType(std::uint32_t tag);
 
 private:
+    /// The length of a record, which must fit in what is left of the enclosing one.
+    int ReadLength() {
+        std::uint64_t length;
+        if (!_in.ReadVarint64(&length) || length > static_cast<std::uint64_t>(_in.BytesUntilLimit())) [[unlikely]] {
+            Fail("a record longer than its input");
+        }
+        return static_cast<int>(length);
+    }
     [[noreturn]] static void Fail(const char* what);
 
     const std::uint8_t* _data;
