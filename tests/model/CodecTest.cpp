@@ -167,6 +167,39 @@ TEST(Values, EveryFieldKindTakesPartInEqualityAndHash) {
     }
 }
 
+TEST(Decoding, DamagedBytesEitherDecodeToAStableValueOrFailCleanly) {
+    Profile profile;
+    profile.currencies.Add(1, 300);
+    profile.appliedSkins.Add("KQ", {}).skins.Add("hair", "KQ_hair_red");
+    profile.episodesProgress.Add("E1", 0.25f);
+    profile.stories.Add("S", {}).episodes.Add("E1", {}).personalityTransactions.push_back({"KQ", "Brave", -1, ""});
+    profile.info.emplace().sessionCount = 4;
+    profile.viewedHints = {"h"};
+    const std::string good = profile.Encode();
+
+    std::vector<std::string> inputs;
+    for (std::size_t length = 0; length < good.size(); ++length) {
+        inputs.push_back(good.substr(0, length));
+    }
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        for (char damage : {'\x00', '\x07', '\x7f', '\x80', '\xff'}) {
+            std::string damaged = good;
+            damaged[i] = damage;
+            inputs.push_back(damaged);
+        }
+    }
+    int rejected = 0;
+    for (const std::string& input : inputs) {
+        try {
+            Profile decoded = Profile::Decode(input);
+            EXPECT_EQ(Profile::Decode(decoded.Encode()), decoded);
+        } catch (const protomodel::DecodeError&) {
+            ++rejected;
+        }
+    }
+    EXPECT_GT(rejected, 0);
+}
+
 struct Malformed {
     const char* what;
     std::string bytes;

@@ -43,8 +43,10 @@ TEST(Json, ParsingKeepsTheOrderOfTheTextAndRoundTrips) {
 }
 
 TEST(Json, ATextThatIsNotJsonOfTheMessageFails) {
-    for (const char* text : {"{", "[]", R"({"nosuchfield":1})", R"({"partTicketsAmount":"many"})"}) {
-        EXPECT_THROW(Profile::FromJson(text), protomodel::DecodeError) << text;
+    const std::string deep = R"({"stories":{"s":)" + std::string(100000, '[');
+    for (std::string text : {std::string("{"), std::string("[]"), std::string(R"({"nosuchfield":1})"),
+                             std::string(R"({"partTicketsAmount":"many"})"), deep}) {
+        EXPECT_THROW(Profile::FromJson(text), protomodel::DecodeError) << text.substr(0, 40);
     }
 }
 

@@ -59,6 +59,7 @@ TEST(ProfileQueries, SkinIsAvailableOnlyWhenTheCharacterOwnsIt) {
     EXPECT_FALSE(model::IsSkinAvailable(profile, "KQ_hair_red", "Melanie"));
 }
 
+// Written out rather than taken from the code under test.
 std::int64_t TicksAt(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count() / 100 +
            621'355'968'000'000'000;

@@ -20,6 +20,10 @@ public:
         ++_indent;
         return *this;
     }
+    Code& Dedent() {
+        --_indent;
+        return *this;
+    }
     Code& Close(const std::string& text = "}") {
         --_indent;
         return Line(text);

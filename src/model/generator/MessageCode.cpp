@@ -33,6 +33,14 @@ std::vector<const FieldDescriptor*> FieldsByNumber(const Descriptor* message) {
     return fields;
 }
 
+/// The encoded size of one map entry, given `key`, `value` and, for a message value, its `valueSize`.
+std::string EntrySize(const FieldDescriptor* field) {
+    ValueCode key(field->message_type()->map_key()), value(field->message_type()->map_value());
+    std::string valuePart = value.IsMessage() ? "pmd::LengthSize(valueSize)" : value.PayloadSize("value");
+    return std::to_string(key.TagSize()) + " + " + key.PayloadSize("key") + " + " + std::to_string(value.TagSize()) +
+           " + " + valuePart;
+}
+
 } // namespace
 
 std::string MemberName(const FieldDescriptor* field) {
@@ -242,35 +250,25 @@ void MessageCode::MergeField(Code& code, const FieldDescriptor* field) const {
 // A map is written as one entry record per element, in map order, with the key as field 1 and the value as
 // field 2; both are always written.
 void MessageCode::SizeOfMap(Code& code, const FieldDescriptor* field) const {
-    ValueCode entry(field), key(field->message_type()->map_key()), value(field->message_type()->map_value());
-    std::string keyPart = std::to_string(key.TagSize()) + " + " + key.PayloadSize("key");
+    ValueCode entry(field), value(field->message_type()->map_value());
     code.Open("for (const auto& [key, value] : message." + MemberName(field) + ") {");
     if (value.IsMessage()) {
         code.Line("std::size_t slot = cache.Reserve();");
         code.Line("std::size_t valueSize = pmd::Codec<" + value.Type() + ">::Size(value, cache);");
         code.Line("cache.Fill(slot, valueSize);");
-        code.Line("std::size_t entry = " + keyPart + " + " + std::to_string(value.TagSize()) +
-                  " + pmd::LengthSize(valueSize);");
-    } else {
-        code.Line("std::size_t entry = " + keyPart + " + " + std::to_string(value.TagSize()) + " + " +
-                  value.PayloadSize("value") + ";");
     }
+    code.Line("std::size_t entry = " + EntrySize(field) + ";");
     code.Line("n += " + std::to_string(entry.TagSize()) + " + pmd::LengthSize(entry);");
     code.Close();
 }
 
 void MessageCode::WriteMap(Code& code, const FieldDescriptor* field) const {
     ValueCode entry(field), key(field->message_type()->map_key()), value(field->message_type()->map_value());
-    std::string keyPart = std::to_string(key.TagSize()) + " + " + key.PayloadSize("key");
     code.Open("for (const auto& [key, value] : message." + MemberName(field) + ") {");
     if (value.IsMessage()) {
         code.Line("std::size_t valueSize = cache.Next();");
-        code.Line("std::size_t entry = " + keyPart + " + " + std::to_string(value.TagSize()) +
-                  " + pmd::LengthSize(valueSize);");
-    } else {
-        code.Line("std::size_t entry = " + keyPart + " + " + std::to_string(value.TagSize()) + " + " +
-                  value.PayloadSize("value") + ";");
     }
+    code.Line("std::size_t entry = " + EntrySize(field) + ";");
     code.Line("p = pmd::WriteTag(" + Hex(entry.Tag()) + ", p);");
     code.Line("p = pmd::WriteVarint(entry, p);");
     code.Line("p = pmd::WriteTag(" + Hex(key.Tag()) + ", p);");
@@ -307,11 +305,12 @@ void MessageCode::MergeMap(Code& code, const FieldDescriptor* field) const {
     }
     code.Line("break;");
     code.Close();
-    code.Line("default:");
+    code.Open("default:");
     code.Open("if ((entryTag >> 3) == 1 || (entryTag >> 3) == 2) {");
     code.Line("Reader::WrongWireType(entryTag);");
     code.Close();
     code.Line("reader.SkipUnknown(entryTag);");
+    code.Dedent();
     code.Close();
     code.Close();
     code.Line("reader.EndRecord(limit);");

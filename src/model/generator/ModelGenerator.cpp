@@ -207,7 +207,7 @@ void DefineSchema(Code& code, const FileDescriptor* file) {
     code.Open("namespace {");
     code.Open("constexpr char kDescriptor[] =");
     DescriptorLiteral(code, file);
-    code.Close("");
+    code.Dedent();
     std::string imports = "nullptr";
     if (file->dependency_count() > 0) {
         code.Open("const SchemaFile* const kImports[] = {");
