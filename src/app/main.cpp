@@ -1,9 +1,27 @@
 #include "app/Options.h"
 #include "base/Log.h"
+#include "platform/scene/QmlTypes.h"
+#include "platform/scene/Window.h"
 
+#include <QDir>
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <cstdio>
+
+namespace {
+
+/// The project's content folder, found beside the build folder that holds the program.
+QString DefaultContentFolder() {
+    QDir folder(QCoreApplication::applicationDirPath());
+    for (int up = 0; up < 4; ++up) {
+        if (folder.exists(QStringLiteral("content/theme/qmldir"))) {
+            return folder.filePath(QStringLiteral("content"));
+        }
+        folder.cdUp();
+    }
+    return QDir::current().filePath(QStringLiteral("content"));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     base::log::InitToStandardError();
@@ -21,11 +39,15 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(app::OptionsHelp()), stdout);
         return 0;
     }
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    scene::Window::PrepareGraphics();
     QGuiApplication application(argc, argv);
-    QQuickWindow window;
-    window.setColor(QColor(0x1c, 0x12, 0x26));
-    window.resize(options.windowSize);
-    window.show();
+    scene::QmlTypes::Register();
+    const QString contentFolder = options.contentDir.isEmpty() ? DefaultContentFolder() : options.contentDir;
+    scene::Window window(contentFolder, options.windowSize);
+    window.Show();
+    window.StartTicking([&window](scene::Component::Seconds deltaTime) {
+        window.GetScene().RunFrame(deltaTime);
+        window.GetScene().EndFrame();
+    });
     return QGuiApplication::exec();
 }

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Templates as T
+import Matinee
+import theme
+
+// The main action of a screen: a coral pill with dark text.
+Button {
+    id: root
+    implicitWidth: Math.max(480, caption.implicitWidth + 2 * Theme.spaceL)
+    implicitHeight: Theme.touchTarget + Theme.spaceS
+
+    T.AbstractButton {
+        id: control
+        anchors.fill: parent
+        enabled: root.interactable
+        onClicked: root.click()
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: !control.enabled ? Theme.disabledFill : control.down ? Theme.coralPressed : Theme.coral
+        scale: control.down ? 0.97 : 1
+        Behavior on scale { NumberAnimation { duration: Theme.pressMillis } }
+
+        Text {
+            id: caption
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * Theme.spaceM)
+            text: root.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            color: control.enabled ? Theme.onAccent : Theme.disabledText
+            font.family: Theme.textFont
+            font.pixelSize: Theme.typeButton
+            font.bold: true
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "platform/scene/Component.h"
+
+#include "platform/scene/Scene.h"
+
+namespace scene {
+
+Component::Component(QObject* parent) : QObject(parent) {}
+
+Component::~Component() {
+    if (_scene != nullptr) {
+        _scene->Forget(this);
+    }
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_selfEnabled == enabled) {
+        return;
+    }
+    _selfEnabled = enabled;
+    Q_EMIT enabledChanged();
+    RefreshEnabled();
+}
+
+void Component::Destroy() {
+    if (_scene == nullptr) {
+        return;
+    }
+    if (_object != nullptr) {
+        _scene->Destroy(_object);
+    } else {
+        _scene->Destroy(this);
+    }
+}
+
+void Component::Inject(base::Container& /*container*/) {}
+
+void Component::classBegin() {
+    static quint64 made = 0;
+    _order = ++made;
+}
+
+void Component::componentComplete() {
+    _scene = Scene::Of(this);
+    _object = qobject_cast<QQuickItem*>(parent());
+    if (_scene != nullptr) {
+        _scene->Adopt(this);
+    }
+}
+
+void Component::WatchObject() {
+    if (_object != nullptr) {
+        connect(_object, &QQuickItem::visibleChanged, this, &Component::RefreshEnabled);
+    }
+}
+
+void Component::RefreshEnabled() {
+    const bool objectActive = _object == nullptr || _object->isVisible();
+    const bool shouldRun = _created && !_destroyed && _selfEnabled && objectActive;
+    if (shouldRun == _enabledNow) {
+        return;
+    }
+    _enabledNow = shouldRun;
+    if (shouldRun) {
+        OnEnabled();
+    } else {
+        OnDisabled();
+    }
+}
+
+} // namespace scene

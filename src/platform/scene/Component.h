@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <chrono>
+
+namespace base {
+class Container;
+}
+
+namespace scene {
+
+class Scene;
+
+/// Base of the C++ classes that templates declare: gives each its life cycle in the scene.
+///
+/// A component sits on the scene object (the item) that declares it. It is created once the template has set its
+/// fields, injected when it was instantiated with a container, enabled while it and its object are active, started
+/// before its first frame, updated every frame while enabled, disabled, and destroyed at the end of the frame in
+/// which its object was destroyed.
+class Component : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool enabled READ IsSelfEnabled WRITE SetEnabled NOTIFY enabledChanged)
+
+public:
+    using Seconds = std::chrono::duration<double>;
+
+    explicit Component(QObject* parent = nullptr);
+    ~Component() override;
+
+    /// The scene object this component sits on; null when declared outside any item.
+    QQuickItem* Object() const { return _object; }
+    Scene* OwnerScene() const { return _scene; }
+
+    /// Whether the component itself is switched on; it runs only while its object is active too.
+    bool IsSelfEnabled() const { return _selfEnabled; }
+    void SetEnabled(bool enabled);
+    /// Whether it is enabled and its object is active in the hierarchy.
+    bool IsActiveAndEnabled() const { return _enabledNow; }
+    bool IsDestroyed() const { return _destroyed; }
+
+    /// Destroys this component's scene object (and with it this component) at the end of the frame.
+    void Destroy();
+
+    /// Hands the component its services; the default takes none.
+    virtual void Inject(base::Container& container);
+
+Q_SIGNALS:
+    void enabledChanged();
+
+protected:
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnStarted() {}
+    virtual void OnFrame(Seconds deltaTime) {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class Scene;
+
+    void classBegin() override;
+    void componentComplete() override;
+    void RefreshEnabled();
+    void WatchObject();
+
+    Scene* _scene = nullptr;
+    QPointer<QQuickItem> _object;
+    bool _selfEnabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _enabledNow = false;
+    bool _destroyed = false;
+    quint64 _order = 0; // creation order, which is the template's top-to-bottom order
+};
+
+} // namespace scene

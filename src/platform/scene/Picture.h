@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/Widget.h"
+
+#include <QColor>
+#include <QUrl>
+
+namespace scene {
+
+/// An image or a coloured shape; the colour tints what the theme draws.
+class Picture : public Widget {
+    Q_OBJECT
+    Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY sourceChanged)
+    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+
+public:
+    explicit Picture(QQuickItem* parent = nullptr);
+
+    QUrl Source() const { return _source; }
+    /// An empty source shows no image.
+    void SetSource(const QUrl& source);
+    QColor Color() const { return _color; }
+    void SetColor(const QColor& color);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void colorChanged();
+
+private:
+    QUrl _source;
+    QColor _color{Qt::white};
+};
+
+} // namespace scene

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QQmlComponent;
+
+namespace base {
+class Container;
+} // namespace base
+
+namespace scene {
+
+class FrameAnimationDriver;
+
+/// A template that could not be made into scene objects; the message names the template and what went wrong.
+class TemplateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The live scene: its QML engine, its components and their frames, deferred destruction, instantiation of
+/// templates and the look-ups by type and by name.
+///
+/// Every frame of the frame clock starts the components enabled since the last frame, updates the enabled ones,
+/// advances the Qt animations, and at its end destroys the objects doomed during it.
+class Scene : public QObject {
+    Q_OBJECT
+
+public:
+    /// Templates import the theme and other content modules from `contentRoot`.
+    explicit Scene(const QString& contentRoot);
+    ~Scene() override;
+
+    static Scene* Of(const QObject* object);
+
+    QQmlEngine& Engine();
+    QString ContentRoot() const { return _contentRoot; }
+
+    /// The object that holds everything on screen; `FindByName` searches below it.
+    void SetRoot(QQuickItem* root) { _root = root; }
+    QQuickItem* Root() const { return _root; }
+
+    /// Makes the template's objects under `parent` (the root when null); throws `TemplateError`.
+    QQuickItem* Instantiate(QQmlComponent& templateFile, QQuickItem* parent = nullptr);
+    /// The same, and every component of the new objects receives its services from `container`.
+    QQuickItem* Instantiate(QQmlComponent& templateFile, QQuickItem* parent, base::Container& container);
+    /// Compiles a template file with this scene's engine; throws `TemplateError`.
+    std::unique_ptr<QQmlComponent> LoadTemplate(const QUrl& file);
+
+    /// Destroys the object, its children and their components at the end of the current frame.
+    void Destroy(QQuickItem* object);
+    void Destroy(Component* component);
+
+    template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
+    /// The first active object below the root whose name is `name`, in tree order.
+    QQuickItem* FindByName(const QString& name) const;
+
+    /// How labels turn a localisation term into the text shown; set again when the language changes.
+    void SetTranslator(std::function<QString(const QString& term)> translate);
+    QString Translate(const QString& term) const;
+
+    /// One frame's work, driven by the frame clock.
+    void RunFrame(Component::Seconds deltaTime);
+    void EndFrame();
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    friend class Component;
+
+    QQuickItem* InstantiateWith(QQmlComponent& templateFile, QQuickItem* parent, base::Container* container);
+    void Adopt(Component* component);
+    void Forget(Component* component);
+    void Finish(Component* component, base::Container* container, const QString& templateName);
+    void DestroyNow(QObject* object);
+
+    QString _contentRoot;
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<FrameAnimationDriver> _animationDriver;
+    QPointer<QQuickItem> _root;
+    std::vector<Component*> _components;
+    std::vector<std::vector<Component*>*> _pendingStack;
+    std::vector<QPointer<QObject>> _doomed;
+    std::vector<QPointer<QQuickItem>> _instances;
+    std::function<QString(const QString&)> _translate;
+};
+
+template <typename T> std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* component : _components) {
+        if (component->IsDestroyed() || (!includeInactive && !component->IsActiveAndEnabled())) {
+            continue;
+        }
+        if (auto* typed = qobject_cast<T*>(component)) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+template <typename T> T* Scene::FindObjectOfType(bool includeInactive) const {
+    const auto found = FindObjectsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+} // namespace scene

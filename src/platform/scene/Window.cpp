@@ -1,0 +1,77 @@
+#include "platform/scene/Window.h"
+
+#include <QQmlComponent>
+#include <QSGRendererInterface>
+#include <chrono>
+
+namespace scene {
+namespace {
+
+/// The colour behind the canvas, read from the theme so that it is written down only there.
+QColor ThemeBackground(Scene& scene) {
+    QQmlComponent probe(&scene.Engine());
+    probe.setData("import QtQuick\nimport theme\nQtObject { property color value: Theme.ink }", QUrl());
+    std::unique_ptr<QObject> object(probe.create());
+    if (object == nullptr) {
+        qWarning("%s", qPrintable(probe.errorString()));
+    }
+    return object == nullptr ? QColor(Qt::black) : object->property("value").value<QColor>();
+}
+
+} // namespace
+
+void Window::PrepareGraphics() {
+    // Everything, drawing included, runs on the main loop.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+Window::Window(const QString& contentRoot, QSize size)
+    : _window(std::make_unique<QQuickWindow>()), _scene(std::make_unique<Scene>(contentRoot)) {
+    _window->setTitle(QStringLiteral("Matinee"));
+    _window->resize(size);
+    _window->setColor(ThemeBackground(*_scene));
+    _canvas = new Canvas(*_scene, _window->contentItem());
+    _scene->SetRoot(_canvas);
+    _canvas->FitTo(size);
+    connect(_window.get(), &QWindow::widthChanged, this, [this] { _canvas->FitTo(_window->size()); });
+    connect(_window.get(), &QWindow::heightChanged, this, [this] { _canvas->FitTo(_window->size()); });
+    _ticker.setTimerType(Qt::PreciseTimer);
+    connect(&_ticker, &QTimer::timeout, this, &Window::OnTimer);
+}
+
+Window::~Window() {
+    _ticker.stop();
+    _scene.reset();
+    delete _canvas;
+    _canvas = nullptr;
+}
+
+void Window::Show() {
+    _window->show();
+}
+
+void Window::StartTicking(Tick tick) {
+    _tick = std::move(tick);
+    _sinceLastTick.start();
+    SetTargetFrameRate(_framesPerSecond);
+}
+
+void Window::SetTargetFrameRate(int framesPerSecond) {
+    _framesPerSecond = std::clamp(framesPerSecond, 1, 240);
+    if (_tick) {
+        _ticker.start(1000 / _framesPerSecond);
+    }
+}
+
+void Window::OnTimer() {
+    const auto passed = std::chrono::nanoseconds(_sinceLastTick.nsecsElapsed());
+    _sinceLastTick.restart();
+    _tick(std::chrono::duration_cast<Component::Seconds>(passed));
+}
+
+QImage Window::Grab() {
+    return _window->grabWindow();
+}
+
+} // namespace scene

@@ -1,0 +1,147 @@
+#include "Probe.h"
+#include "QtPrinters.h"
+#include "SceneFixture.h"
+#include "platform/scene/QmlTypes.h"
+
+#include <QPointer>
+
+namespace scene::testing {
+namespace {
+
+class ComponentTest : public SceneFixture {
+protected:
+    ComponentTest() {
+        static const bool registered = [] {
+            QmlTypes::RegisterComponent<Probe>("Probe");
+            QmlTypes::RegisterComponent<NeedsButton>("NeedsButton");
+            return true;
+        }();
+        (void)registered;
+        Probe::Log().clear();
+    }
+
+    static Probe* ProbeOn(QQuickItem* item, const QString& tag) {
+        for (auto* probe : item->findChildren<Probe*>()) {
+            if (probe->tag == tag) {
+                return probe;
+            }
+        }
+        return nullptr;
+    }
+};
+
+constexpr auto TwoProbes = R"(
+import QtQuick
+import Matinee
+Item {
+    objectName: "outer"
+    Probe { tag: "a" }
+    Item {
+        id: inner
+        objectName: "inner"
+        Probe { tag: "b" }
+    }
+}
+)";
+
+TEST_F(ComponentTest, RunsTheLifeCycleInOrderAndFollowsItsObjectsVisibility) {
+    QQuickItem* outer = Make("TwoProbes", TwoProbes);
+    EXPECT_EQ(Probe::Log(), QStringList({"a created", "a enabled", "b created", "b enabled"}));
+
+    Step();
+    Step();
+    Probe* a = ProbeOn(outer, "a");
+    Probe* b = ProbeOn(outer, "b");
+    EXPECT_EQ(Probe::Log().mid(4), QStringList({"a started", "b started"}));
+    EXPECT_EQ(a->frames, 2);
+
+    auto* inner = GetScene().FindByName("inner");
+    ASSERT_NE(inner, nullptr);
+    outer->setVisible(false);
+    Step();
+    EXPECT_EQ(a->frames, 2) << "a hidden object's components get no frames";
+    EXPECT_EQ(GetScene().FindByName("inner"), nullptr) << "only active objects are found by name";
+    EXPECT_TRUE(Probe::Log().contains("a disabled"));
+    EXPECT_TRUE(Probe::Log().contains("b disabled"));
+    outer->setVisible(true);
+    b->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Probe::Log().count("a enabled"), 2);
+    EXPECT_EQ(Probe::Log().last(), "b disabled");
+    EXPECT_EQ(a->frames, 3);
+    EXPECT_EQ(b->frames, 2);
+    EXPECT_EQ(GetScene().FindObjectsOfType<Probe>().size(), 1U);
+    EXPECT_EQ(GetScene().FindObjectsOfType<Probe>(true).size(), 2U);
+}
+
+TEST_F(ComponentTest, DestroysAtTheEndOfTheFrameNotBefore) {
+    QPointer<QQuickItem> outer = Make("TwoProbes", TwoProbes);
+    Step();
+    Probe* a = ProbeOn(outer, "a");
+    Probe::Log().clear();
+
+    // Destroyed from inside its own frame: the rest of the frame still sees it alive.
+    bool sawItAfter = false;
+    a->onFrame = [&] {
+        a->Destroy();
+        sawItAfter = outer != nullptr && GetScene().FindObjectOfType<Probe>() != nullptr;
+    };
+    GetScene().RunFrame(Component::Seconds(0.016));
+    EXPECT_TRUE(sawItAfter);
+    EXPECT_TRUE(Probe::Log().isEmpty());
+    GetScene().EndFrame();
+    EXPECT_EQ(outer, nullptr);
+    EXPECT_EQ(Probe::Log(),
+              QStringList({"a disabled", "b disabled", "a destroyed", "b destroyed", "a deleted", "b deleted"}));
+    EXPECT_EQ(GetScene().FindObjectOfType<Probe>(true), nullptr);
+}
+
+TEST_F(ComponentTest, AnObjectDoomedWhileOthersAreDestroyedGoesAtTheNextFrameEnd) {
+    QPointer<QQuickItem> first = Make("First", R"(import QtQuick
+import Matinee
+Item { Probe { tag: "first" } })");
+    QPointer<QQuickItem> second = Make("Second", R"(import QtQuick
+import Matinee
+Item { Probe { tag: "second" } })");
+    ProbeOn(first, "first")->onDestroyed = [&] { GetScene().Destroy(second); };
+    GetScene().Destroy(first);
+    GetScene().Destroy(first); // twice is harmless
+    Step();
+    EXPECT_EQ(first, nullptr);
+    EXPECT_NE(second, nullptr);
+    Step();
+    EXPECT_EQ(second, nullptr);
+}
+
+TEST_F(ComponentTest, ARequiredFieldLeftOutNamesTheTemplateTheComponentAndTheField) {
+    auto compiled = Template("AlertWindow", R"(import QtQuick
+import Matinee
+Item { NeedsButton { } })");
+    try {
+        GetScene().Instantiate(*compiled);
+        FAIL() << "instantiation should have failed";
+    } catch (const TemplateError& error) {
+        const QString message = QString::fromStdString(error.what());
+        EXPECT_TRUE(message.contains("AlertWindow")) << message.toStdString();
+        EXPECT_TRUE(message.contains("confirmButton")) << message.toStdString();
+        EXPECT_TRUE(message.contains("NeedsButton")) << message.toStdString();
+    }
+    EXPECT_EQ(GetScene().FindObjectOfType<NeedsButton>(true), nullptr);
+}
+
+TEST_F(ComponentTest, AFieldSetByTheTemplateReachesTheComponent) {
+    QQuickItem* root = Make("Confirm", R"(import QtQuick
+import Matinee
+import theme
+Item {
+    NeedsButton { confirmButton: yes }
+    PrimaryButton { id: yes; term: "UI/Yes" }
+})");
+    auto* component = root->findChild<NeedsButton*>();
+    ASSERT_NE(component, nullptr);
+    ASSERT_NE(component->confirmButton, nullptr);
+    EXPECT_EQ(component->confirmButton->Term(), "UI/Yes");
+}
+
+} // namespace
+} // namespace scene::testing

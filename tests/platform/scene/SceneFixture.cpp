@@ -1,0 +1,45 @@
+#include "SceneFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace scene::testing {
+
+QString SceneFixture::ContentRoot() {
+    return qEnvironmentVariable("MATINEE_SOURCE_DIR") + QStringLiteral("/content");
+}
+
+SceneFixture::SceneFixture() : window(std::make_unique<Window>(ContentRoot(), QSize(540, 960))) {
+    window->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window->Native()));
+}
+
+std::unique_ptr<QQmlComponent> SceneFixture::Template(const QString& name, const QByteArray& source) {
+    const QString path = folder.filePath(name + QStringLiteral(".qml"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(source);
+    file.close();
+    return GetScene().LoadTemplate(QUrl::fromLocalFile(path));
+}
+
+QQuickItem* SceneFixture::Make(const QString& name, const QByteArray& source, QQuickItem* parent) {
+    auto compiled = Template(name, source);
+    return GetScene().Instantiate(*compiled, parent);
+}
+
+void SceneFixture::Step(double seconds) {
+    GetScene().RunFrame(Component::Seconds(seconds));
+    GetScene().EndFrame();
+}
+
+void SceneFixture::Draw() {
+    QCoreApplication::processEvents();
+    window->Grab();
+}
+
+QPoint SceneFixture::CentreOf(const QQuickItem& item) const {
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+}
+
+} // namespace scene::testing

@@ -1,0 +1,140 @@
+#include "QtPrinters.h"
+#include "SceneFixture.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Label.h"
+
+#include <QTest>
+
+namespace scene::testing {
+namespace {
+
+class WidgetTest : public SceneFixture {};
+
+constexpr auto TwoButtons = R"(
+import QtQuick
+import Matinee
+import theme
+Item {
+    anchors.fill: parent
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.spaceM
+        PrimaryButton { objectName: "yes"; term: "UI/Yes" }
+        QuietButton { objectName: "no"; term: "UI/No" }
+        Body { objectName: "body"; term: "UI/Body" }
+    }
+}
+)";
+
+TEST_F(WidgetTest, AThemeButtonAnswersARealTapOnlyWhileInteractableAndShown) {
+    Make("TwoButtons", TwoButtons);
+    auto* yes = qobject_cast<Button*>(GetScene().FindByName("yes"));
+    ASSERT_NE(yes, nullptr);
+    EXPECT_GE(yes->height(), 120) << "touch targets are at least 120 units";
+    QObject listener;
+    int clicks = 0;
+    yes->OnClick(&listener, [&] { ++clicks; });
+    Draw();
+
+    QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, CentreOf(*yes));
+    EXPECT_EQ(clicks, 1);
+
+    yes->SetInteractable(false);
+    QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, CentreOf(*yes));
+    EXPECT_EQ(clicks, 1);
+
+    yes->SetInteractable(true);
+    yes->RemoveClickHandlers();
+    QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, CentreOf(*yes));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, AClickHandlerEndsWithItsListener) {
+    Make("TwoButtons", TwoButtons);
+    auto* yes = qobject_cast<Button*>(GetScene().FindByName("yes"));
+    int clicks = 0;
+    {
+        QObject listener;
+        yes->OnClick(&listener, [&] { ++clicks; });
+    }
+    yes->click();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(WidgetTest, TermsShowTranslatedAndFollowTheLanguageWhilePlainTextStaysAsGiven) {
+    Make("TwoButtons", TwoButtons);
+    auto* body = qobject_cast<Label*>(GetScene().FindByName("body"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->Text(), "UI/Body");
+    GetScene().SetTranslator([](const QString& term) { return QStringLiteral("<b>") + term + QStringLiteral("</b>"); });
+    EXPECT_EQ(body->Text(), "<b>UI/Body</b>");
+
+    body->SetText(QStringLiteral("<i>Ana</i>"));
+    EXPECT_EQ(body->Term(), "");
+    GetScene().SetTranslator([](const QString& term) { return term + QStringLiteral("!"); });
+    EXPECT_EQ(body->Text(), "<i>Ana</i>") << "plain text is not a term and does not change with the language";
+}
+
+TEST_F(WidgetTest, AModalWindowDimsAndBlocksWhatLiesBehindUntilItGoes) {
+    QQuickItem* screen = Make("TwoButtons", TwoButtons);
+    GetCanvas().Place(screen, Layer::Screens);
+    auto* yes = qobject_cast<Button*>(GetScene().FindByName("yes"));
+    QObject listener;
+    int clicks = 0;
+    yes->OnClick(&listener, [&] { ++clicks; });
+
+    QPointer<QQuickItem> dialog = Make("Modal", R"(import QtQuick
+import theme
+Dialog { objectName: "modal"; Body { term: "UI/Sure" } })");
+    GetCanvas().PlaceModal(dialog, Layer::Windows);
+    Draw();
+    const QPoint behind = CentreOf(*yes);
+    ASSERT_FALSE(dialog->findChild<QQuickItem*>()->contains(dialog->findChild<QQuickItem*>()->mapFromScene(behind)))
+        << "the tap must land outside the card";
+
+    QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, behind);
+    EXPECT_EQ(clicks, 0);
+    const QImage dimmed = window->Grab();
+
+    GetScene().Destroy(dialog);
+    Step();
+    ASSERT_EQ(dialog, nullptr);
+    Draw();
+    QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, behind);
+    EXPECT_EQ(clicks, 1);
+    const QImage clear = window->Grab();
+    const QPoint corner(5, 5);
+    EXPECT_LT(qGray(dimmed.pixel(corner)), qGray(clear.pixel(corner)) + 1) << "the scrim darkens the screen";
+}
+
+TEST_F(WidgetTest, TheCanvasIs1080UnitsWideAndItsHeightFollowsTheWindow) {
+    EXPECT_DOUBLE_EQ(GetCanvas().width(), 1080);
+    EXPECT_DOUBLE_EQ(GetCanvas().height(), 1920);
+    window->Native().resize(500, 1100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GetCanvas().height() != 1920; }));
+    EXPECT_DOUBLE_EQ(GetCanvas().width(), 1080);
+    EXPECT_NEAR(GetCanvas().height(), 1100 * 1080.0 / 500, 1e-9);
+    EXPECT_NEAR(GetCanvas().scale(), 500 / 1080.0, 1e-9);
+}
+
+TEST_F(WidgetTest, AnchoredPositionsPointUpFromTheirAnchor) {
+    const QSizeF parent(1080, 2000);
+    struct Case {
+        QPointF anchored;
+        QPointF anchor;
+        QPointF expected;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0.5, 0.5}, {540, 1000}},
+        {{0, 100}, {0.5, 0.5}, {540, 900}},
+        {{10, 0}, {0, 0}, {10, 2000}},
+        {{0, -50}, {1, 1}, {1080, 50}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Canvas::FromAnchored(c.anchored, parent, c.anchor), c.expected);
+        EXPECT_EQ(Canvas::ToAnchored(c.expected, parent, c.anchor), c.anchored);
+    }
+}
+
+} // namespace
+} // namespace scene::testing
