@@ -19,10 +19,11 @@ public:
     std::size_t Remaining() const { return _draws.size() - _next; }
 
     float NextFloat(float min, float max) override {
-        return static_cast<float>(std::clamp(Next(), double{min}, double{std::max(min, max)}));
+        return static_cast<float>(
+            std::clamp(Next(), static_cast<double>(min), static_cast<double>(std::max(min, max))));
     }
     int NextInt(int min, int max) override {
-        return static_cast<int>(std::clamp(Next(), double{min}, double{std::max(min, max)}));
+        return static_cast<int>(std::clamp(Next(), static_cast<double>(min), static_cast<double>(std::max(min, max))));
     }
 
 private:
