@@ -1,5 +1,6 @@
 #include "platform/skeleton/CommandBuffer.h"
 #include "platform/skeleton/RenderTexturePool.h"
+#include "platform/skeleton/SkeletonDrawer.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -97,6 +98,73 @@ TEST(CommandBuffer, RecordsInOrderAndRefusesMissingSubMeshes) {
     buffer.Clear();
     EXPECT_TRUE(buffer.Commands().empty());
     EXPECT_EQ(buffer.Name(), "actor Hero");
+}
+
+Mesh TwoBatches() {
+    Mesh mesh;
+    mesh.positions = {0, 0, 1, 0, 1, 1};
+    mesh.uvs = {0, 0, 1, 0, 1, 1};
+    mesh.colours.assign(12, 255);
+    mesh.indices = {0, 1, 2, 0, 1, 2};
+    mesh.subMeshes = {{1, BlendMode::Normal, 0, 3}, {0, BlendMode::Additive, 3, 3}};
+    return mesh;
+}
+
+TEST(SkeletonDrawer, DrawsIntoItsTextureThenShowsItTinted) {
+    RecordingDevice device;
+    RenderTexturePool pool(device);
+    SkeletonDrawer drawer(device, pool, "Hero");
+    drawer.SetImageTextures({40, 41});
+    const Mesh mesh = TwoBatches();
+    const CanvasData canvas{4.01f, 5.0f, 1.0f, 2.0f};
+    drawer.Record(mesh, canvas, 25.0f, {1, 0, 0, 0.5f}, {-0.5f, -1, 0.5f, 1});
+
+    const auto& commands = drawer.Buffer().Commands();
+    ASSERT_EQ(commands.size(), 9u);
+    const RenderTexture texture = *std::get<CommandBuffer::SetRenderTarget>(commands[0]).texture;
+    EXPECT_EQ(texture.width, 100); // 100.25 pixels
+    EXPECT_EQ(texture.height, 125);
+    EXPECT_EQ(std::get<CommandBuffer::ClearTarget>(commands[1]).clearColour, (Colour{0, 0, 0, 0}));
+    // The projection frames the canvas in pixels: centre (25, 50), 100.25 x 125.
+    const Matrix4& projection = std::get<CommandBuffer::SetProjection>(commands[2]).projection;
+    EXPECT_NEAR(Project(projection, 25 - 50.125f, 50 - 62.5f).x, -1, 1e-5);
+    EXPECT_NEAR(Project(projection, 25 + 50.125f, 50 + 62.5f).y, 1, 1e-5);
+    const auto& first = std::get<CommandBuffer::DrawMesh>(commands[3]);
+    const auto& second = std::get<CommandBuffer::DrawMesh>(commands[4]);
+    EXPECT_EQ(first.material->texture, 41u);
+    EXPECT_EQ(second.material->texture, 40u);
+    EXPECT_EQ(second.material->blend, BlendMode::Additive);
+    EXPECT_EQ(second.subMesh, 1);
+    EXPECT_FALSE(std::get<CommandBuffer::SetRenderTarget>(commands[5]).texture.has_value()); // then the surface
+    const auto& shown = std::get<CommandBuffer::DrawMesh>(commands[8]);
+    EXPECT_EQ(shown.material->texture, texture.id);
+    EXPECT_EQ(shown.properties->colour, (Colour{1, 0, 0, 0.5f}));
+    EXPECT_EQ(Project(shown.matrix, -1, -1), (Vec2{-0.5f, -1}));
+    EXPECT_EQ(Project(shown.matrix, 1, 1), (Vec2{0.5f, 1}));
+}
+
+TEST(SkeletonDrawer, KeepsItsTextureUntilThePixelSizeChanges) {
+    RecordingDevice device;
+    RenderTexturePool pool(device);
+    const Mesh mesh = TwoBatches();
+    const CanvasData canvas{4.01f, 5.0f, 0, 0};
+    {
+        SkeletonDrawer drawer(device, pool, "Hero");
+        drawer.Record(mesh, canvas, 25.0f, {}, {});
+        const RenderTexture first = *drawer.Texture();
+        drawer.Record(mesh, canvas, 25.01f, {}, {}); // 100.29 x 125.05: the same pixels
+        EXPECT_EQ(*drawer.Texture(), first);
+        drawer.Record(mesh, canvas, 30.0f, {}, {});
+        EXPECT_EQ(drawer.Texture()->width, 120);
+        EXPECT_EQ(pool.FreeCount(), 1u); // the old one went back to the pool
+
+        SkeletonDrawer other(device, pool, "Friend");
+        other.Record(mesh, canvas, 25.0f, {}, {});
+        EXPECT_EQ(*other.Texture(), first); // and a second figure of that size takes it
+        EXPECT_EQ(device.created, 2);
+    }
+    EXPECT_EQ(pool.InUseCount(), 0u);
+    EXPECT_EQ(pool.FreeCount(), 2u);
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/skeleton/CommandBuffer.h"
+#include "platform/skeleton/IRenderDevice.h"
+
+#include <QImage>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <memory>
+#include <vector>
+
+namespace skeleton {
+
+/// Runs command buffers with OpenGL ES 2 calls in the current context, and owns the textures it made. Made, used
+/// and destroyed with the same context current. A buffer's commands that target no texture draw into the
+/// framebuffer bound when Execute starts, over the viewport set then.
+class GlRenderDevice final : public IRenderDevice, protected QOpenGLFunctions {
+public:
+    GlRenderDevice();
+    ~GlRenderDevice() override;
+    GlRenderDevice(const GlRenderDevice&) = delete;
+    GlRenderDevice& operator=(const GlRenderDevice&) = delete;
+
+    /// Uploads a picture as a texture; its pixels are taken as they are and premultiplied for drawing.
+    TextureId CreateImageTexture(const QImage& image);
+    void DestroyImageTexture(TextureId texture);
+
+    RenderTexture CreateRenderTexture(int width, int height) override;
+    void DestroyRenderTexture(const RenderTexture& texture) override;
+    void Execute(const CommandBuffer& buffer) override;
+
+private:
+    struct Target {
+        TextureId texture = 0;
+        GLuint framebuffer = 0;
+        int width = 0;
+        int height = 0;
+    };
+    void BindTarget(const std::optional<RenderTexture>& texture, GLint surface, const GLint viewport[4]);
+    void Draw(const CommandBuffer::DrawMesh& draw, const Matrix4& projection, const Mesh*& uploaded);
+    void Upload(const Mesh& mesh);
+    void Store(int buffer, GLenum kind, const void* data, std::size_t bytes);
+    void SetBlend(BlendMode blend);
+
+    QOpenGLShaderProgram _program;
+    int _matrixLocation = -1;
+    int _colourLocation = -1;
+    int _textureLocation = -1;
+    int _useTextureLocation = -1;
+    GLuint _buffers[4] = {}; ///< positions, uvs, colours, indices
+    std::size_t _capacity[4] = {};
+    std::vector<Target> _targets;
+    std::vector<TextureId> _images;
+};
+
+} // namespace skeleton

@@ -1,0 +1,344 @@
+#include "platform/skeleton/quick/SkeletonItem.h"
+
+#include "base/Log.h"
+#include "platform/skeleton/MeshBuilder.h"
+#include "platform/skeleton/SkeletonDrawer.h"
+#include "platform/skeleton/SkeletonFormatError.h"
+#include "platform/skeleton/SkeletonReader.h"
+#include "platform/skeleton/quick/GlRenderDevice.h"
+
+#include <QFileInfo>
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+#include <QUrl>
+#include <QtQml/qqml.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace skeleton {
+
+namespace {
+
+constexpr int MaxImagePixels = 2048;
+// Pictures are drawn again from their files when the drawing scale moves further than this from theirs.
+constexpr double RedrawScaleRatio = 1.25;
+
+QString LocalPath(const QString& source) {
+    const QUrl url(source);
+    return url.isLocalFile() ? url.toLocalFile() : source;
+}
+
+QImage DrawPicture(const QString& file, float width, float height, double pixelsPerUnit) {
+    if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        return QImage(file);
+    }
+    const auto pixels = [pixelsPerUnit](float units) {
+        return std::clamp(static_cast<int>(std::lround(units * pixelsPerUnit)), 1, MaxImagePixels);
+    };
+    QImage image(pixels(width), pixels(height), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer svg(file);
+    if (!svg.isValid()) {
+        return {};
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    return image;
+}
+
+} // namespace
+
+/// The render-side half of the item: owns the device, pool, drawer and textures, all made and destroyed with the
+/// scene graph's OpenGL context current.
+class SkeletonItemRenderer final : public QQuickFramebufferObject::Renderer {
+public:
+    void synchronize(QQuickFramebufferObject* base) override {
+        auto* item = static_cast<SkeletonItem*>(base);
+        _figure = item->_figure ? item->_figure->Pose().SharedData() : nullptr;
+        if (item->_generation != _generation) {
+            _generation = item->_generation;
+            _folder = QFileInfo(LocalPath(item->_source)).absolutePath();
+            _pictureScale = 0;
+        }
+        _mesh.Clear();
+        if (_figure == nullptr) {
+            return;
+        }
+        BuildMesh(item->_figure->Pose(), _mesh);
+        const QColor tint = item->_tint;
+        _tint = {static_cast<float>(tint.redF()), static_cast<float>(tint.greenF()), static_cast<float>(tint.blueF()),
+                 static_cast<float>(tint.alphaF())};
+        const qreal ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
+        Fit(item->width() * ratio, item->height() * ratio, item->_pixelsPerUnit * ratio);
+    }
+
+    void render() override {
+        if (!_device) {
+            _device = std::make_unique<GlRenderDevice>();
+            _pool = std::make_unique<RenderTexturePool>(*_device);
+            _drawer = std::make_unique<SkeletonDrawer>(*_device, *_pool, "item");
+        }
+        if (_figure == nullptr || _pixelsPerUnit <= 0) {
+            _device->Execute(_clearOnly);
+            return;
+        }
+        if (_pictureScale == 0 || _pixelsPerUnit > _pictureScale * RedrawScaleRatio ||
+            _pixelsPerUnit * RedrawScaleRatio < _pictureScale) {
+            DrawPictures();
+        }
+        _drawer->Record(_mesh, _figure->canvas, static_cast<float>(_pixelsPerUnit), _tint, _placement);
+        _drawer->Execute();
+    }
+
+    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
+        return new QOpenGLFramebufferObject(size);
+    }
+
+    SkeletonItemRenderer() {
+        _clearOnly.SetRenderTargetTo(std::nullopt);
+        _clearOnly.ClearRenderTarget(true, true, {0, 0, 0, 0});
+    }
+
+    ~SkeletonItemRenderer() override {
+        _drawer.reset();
+        _pool.reset();
+        ReleasePictures();
+    }
+
+private:
+    /// Fits the canvas into the surface, keeping its proportions, centred.
+    void Fit(double surfaceWidth, double surfaceHeight, double chosenPixelsPerUnit) {
+        const CanvasData& canvas = _figure->canvas;
+        if (surfaceWidth < 1 || surfaceHeight < 1) {
+            _pixelsPerUnit = 0;
+            return;
+        }
+        const double fit = std::min(surfaceWidth / canvas.width, surfaceHeight / canvas.height);
+        _pixelsPerUnit = chosenPixelsPerUnit > 0 ? chosenPixelsPerUnit : fit;
+        const auto halfWidth = static_cast<float>(canvas.width * fit / surfaceWidth);
+        const auto halfHeight = static_cast<float>(canvas.height * fit / surfaceHeight);
+        _placement = {-halfWidth, -halfHeight, halfWidth, halfHeight};
+    }
+
+    void DrawPictures() {
+        ReleasePictures();
+        std::vector<TextureId> textures;
+        for (const ImageData& image : _figure->images) {
+            const QString file = _folder + QLatin1Char('/') + QString::fromStdString(image.file);
+            const QImage picture = DrawPicture(file, image.width, image.height, _pixelsPerUnit);
+            if (picture.isNull()) {
+                base::log::Error("{}: images[\"{}\"].file: cannot read {}", _figure->file, image.name,
+                                 file.toStdString());
+                textures.push_back(0);
+                continue;
+            }
+            textures.push_back(_device->CreateImageTexture(picture));
+        }
+        _textures = textures;
+        _drawer->SetImageTextures(std::move(textures));
+        _pictureScale = _pixelsPerUnit;
+    }
+
+    void ReleasePictures() {
+        for (const TextureId texture : _textures) {
+            if (texture != 0 && _device) {
+                _device->DestroyImageTexture(texture);
+            }
+        }
+        _textures.clear();
+    }
+
+    std::unique_ptr<GlRenderDevice> _device;
+    std::unique_ptr<RenderTexturePool> _pool;
+    std::unique_ptr<SkeletonDrawer> _drawer;
+    std::shared_ptr<const SkeletonData> _figure;
+    std::vector<TextureId> _textures;
+    CommandBuffer _clearOnly{"skeleton clear"};
+    Mesh _mesh;
+    Colour _tint;
+    SkeletonDrawer::Placement _placement;
+    double _pixelsPerUnit = 0;
+    double _pictureScale = 0;
+    int _generation = -1;
+    QString _folder;
+};
+
+SkeletonItem::SkeletonItem(QQuickItem* parent) : QQuickFramebufferObject(parent) {
+    setTextureFollowsItemSize(true);
+    // The framebuffer is drawn y up, as OpenGL lays it out; the scene graph shows textures top row first.
+    setMirrorVertically(true);
+    UpdateClock();
+}
+
+SkeletonItem::~SkeletonItem() = default;
+
+void SkeletonItem::RegisterQmlTypes() {
+    qmlRegisterType<SkeletonItem>("Matinee.Skeleton", 1, 0, "SkeletonItem");
+}
+
+QQuickFramebufferObject::Renderer* SkeletonItem::createRenderer() const {
+    return new SkeletonItemRenderer();
+}
+
+void SkeletonItem::SetSource(const QString& source) {
+    if (source == _source) {
+        return;
+    }
+    _source = source;
+    Load();
+    Q_EMIT sourceChanged();
+}
+
+void SkeletonItem::Load() {
+    _figure.reset();
+    ++_generation;
+    if (_source.isEmpty()) {
+        SetError({});
+        update();
+        return;
+    }
+    try {
+        const QString path = LocalPath(_source);
+        auto data = SkeletonReader::ReadFile(path.toStdString());
+        const QString folder = QFileInfo(path).absolutePath();
+        for (const ImageData& image : data->images) {
+            if (!QFileInfo(folder + QLatin1Char('/') + QString::fromStdString(image.file)).isReadable()) {
+                throw SkeletonFormatError(data->file, "images[\"" + image.name + "\"].file",
+                                          "no readable file " + image.file + " beside the skeleton");
+            }
+        }
+        _figure = std::make_unique<AnimatedSkeleton>(std::move(data));
+        SetError({});
+        ApplySkins();
+    } catch (const SkeletonFormatError& error) {
+        base::log::Error("{}", error.what());
+        SetError(QString::fromStdString(error.what()));
+    }
+    update();
+}
+
+void SkeletonItem::SetSkins(const QStringList& skins) {
+    if (skins == _skins) {
+        return;
+    }
+    _skins = skins;
+    ApplySkins();
+    update();
+    Q_EMIT skinsChanged();
+}
+
+void SkeletonItem::ApplySkins() {
+    if (!_figure) {
+        return;
+    }
+    std::vector<std::string> names;
+    for (const QString& skin : _skins) {
+        names.push_back(skin.toStdString());
+    }
+    for (const std::string& missing : _figure->SetSkins(names, "custom")) {
+        base::log::Warning("{}: no skin named \"{}\"", _figure->Pose().Data().file, missing);
+    }
+    _figure->Update(0);
+}
+
+void SkeletonItem::SetTint(const QColor& tint) {
+    if (tint == _tint) {
+        return;
+    }
+    _tint = tint;
+    update();
+    Q_EMIT tintChanged();
+}
+
+void SkeletonItem::SetPixelsPerUnit(qreal pixelsPerUnit) {
+    pixelsPerUnit = std::max<qreal>(0, pixelsPerUnit);
+    if (pixelsPerUnit == _pixelsPerUnit) {
+        return;
+    }
+    _pixelsPerUnit = pixelsPerUnit;
+    update();
+    Q_EMIT pixelsPerUnitChanged();
+}
+
+void SkeletonItem::SetPlaying(bool playing) {
+    if (playing == _playing) {
+        return;
+    }
+    _playing = playing;
+    UpdateClock();
+    Q_EMIT playingChanged();
+}
+
+void SkeletonItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickFramebufferObject::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
+        UpdateClock();
+    }
+}
+
+void SkeletonItem::UpdateClock() {
+    // Hidden or off-window figures do not animate, so they cost no redraws.
+    if (!_playing || !isVisible() || window() == nullptr) {
+        _clock.reset();
+        return;
+    }
+    if (!_clock) {
+        _clock = base::FrameClock::Main().OnFrame(
+            [this](base::FrameClock::Duration dt) { Advance(std::chrono::duration<qreal>(dt).count()); });
+    }
+}
+
+void SkeletonItem::SetError(const QString& error) {
+    if (error == _error) {
+        return;
+    }
+    _error = error;
+    Q_EMIT errorChanged();
+}
+
+void SkeletonItem::Advance(qreal seconds) {
+    if (_figure) {
+        _figure->Update(static_cast<float>(seconds));
+        update();
+    }
+}
+
+int SkeletonItem::FindLayer(const QString& name) const {
+    return _figure ? _figure->Layers().FindLayer(name.toStdString()) : -1;
+}
+
+void SkeletonItem::SetLayerWeight(int layer, qreal weight) {
+    if (!_figure || layer < 0 || layer >= _figure->Layers().LayerCount()) {
+        base::log::Warning("{}: no animator layer {}", _source.toStdString(), layer);
+        return;
+    }
+    _figure->Layers().SetLayerWeight(layer, static_cast<float>(weight));
+    Advance(0);
+}
+
+bool SkeletonItem::SetAnimation(int track, const QString& name, bool loop) {
+    if (!_figure) {
+        return false;
+    }
+    try {
+        _figure->Tracks().SetAnimation(track, name.toStdString(), loop);
+    } catch (const std::invalid_argument& error) {
+        base::log::Warning("{}", error.what());
+        return false;
+    }
+    Advance(0);
+    return true;
+}
+
+void SkeletonItem::ClearTrack(int track) {
+    if (_figure && track >= 0 && track < AnimationState::MaxTracks) {
+        _figure->Tracks().ClearTrack(track);
+        Advance(0);
+    }
+}
+
+} // namespace skeleton

@@ -1,0 +1,17 @@
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+// The display's client libraries (D-Bus, the OpenGL driver, unloaded before exit) keep allocations that the leak
+// checker would report as ours; the skeleton code itself is leak-checked by the maths tests.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+// Qt Quick draws only inside a running application, and skeletons need the OpenGL scene graph.
+int main(int argc, char* argv[]) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
