@@ -172,7 +172,7 @@ TEST(Decoding, DamagedBytesEitherDecodeToAStableValueOrFailCleanly) {
     profile.currencies.Add(1, 300);
     profile.appliedSkins.Add("KQ", {}).skins.Add("hair", "KQ_hair_red");
     profile.episodesProgress.Add("E1", 0.25f);
-    profile.stories.Add("S", {}).episodes.Add("E1", {}).personalityTransactions.push_back({"KQ", "Brave", -1, ""});
+    profile.stories.Add("S", {}).episodes.Add("E1", {}).personalityTransactions.push_back({"KQ", "Brave", -1});
     profile.info.emplace().sessionCount = 4;
     profile.viewedHints = {"h"};
     const std::string good = profile.Encode();

@@ -48,7 +48,7 @@ inline protomodel::player::Profile PlayedProfile() {
             episode.purchased = true;
             episode.rewardTaken = e % 2 == 0;
             for (int t = 0; t < 6; ++t) {
-                episode.personalityTransactions.push_back({heroine, personalities[t % 4], t % 3 - 1, ""});
+                episode.personalityTransactions.push_back({heroine, personalities[t % 4], t % 3 - 1});
             }
             profile.viewedHints.push_back(episodeId + "_hint");
         }

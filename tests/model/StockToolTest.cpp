@@ -62,7 +62,7 @@ TEST_F(StockTool, DecodesWhatWeEncode) {
     profile.viewedHints = {"first_hint"};
     auto& episode = profile.stories.Add("StorySchool", {}).episodes.Add("E1", {});
     episode.purchased = true;
-    episode.personalityTransactions.push_back({"KQ", "Brave", -2, ""});
+    episode.personalityTransactions.push_back({"KQ", "Brave", -2});
     profile.info.emplace().sessionCount = 2;
     profile.dailyRewardInfo.emplace();
     profile._unknownFields = "\xc0\x02\x07"; // field 40, varint 7

@@ -162,9 +162,9 @@ std::string ValueCode::Declaration(const std::string& name) const {
     switch (_field->type()) {
     case FieldDescriptor::TYPE_STRING:
     case FieldDescriptor::TYPE_BYTES:
-        return "std::string " + name + ";";
+        return "std::string " + name + "{};";
     case FieldDescriptor::TYPE_MESSAGE:
-        return "std::optional<" + Type() + "> " + name + ";";
+        return "std::optional<" + Type() + "> " + name + "{};";
     case FieldDescriptor::TYPE_BOOL:
         return "bool " + name + " = false;";
     case FieldDescriptor::TYPE_ENUM:

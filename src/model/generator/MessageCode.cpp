@@ -68,15 +68,16 @@ void MessageCode::Declare(Code& code) const {
         }
         std::string name = MemberName(field);
         if (field->is_map()) {
-            code.Line(MapType(field) + " " + name + ";");
+            code.Line(MapType(field) + " " + name + "{};");
         } else if (field->is_repeated()) {
-            code.Line("std::vector<" + ValueCode(field).Type() + "> " + name + ";");
+            code.Line("std::vector<" + ValueCode(field).Type() + "> " + name + "{};");
         } else {
             code.Line(ValueCode(field).Declaration(name));
         }
     }
     code.Line("/// Fields that the schema does not know, as they were read; written back after the known ones.");
-    code.Line("std::string _unknownFields;");
+    // Initialised so that a positional initialiser may leave it out without a warning.
+    code.Line("std::string _unknownFields{};");
     code.Line();
     code.Line("bool operator==(const " + _message->name() + "& other) const;");
     code.Line("std::string Encode() const;");
