@@ -112,6 +112,23 @@ public:
     RecordingState story;
 };
 
+/// A root whose activation makes the first state change and waits for it, as the start-up does.
+class StartingRoot final : public BaseState {
+public:
+    StartingRoot(Lines& lines, std::shared_ptr<GameStateMachine> machine)
+        : BaseState(std::make_unique<RecordingUnloader>(lines, "Root")), _lines(lines), _machine(std::move(machine)) {}
+
+    base::Task<> Activate() override {
+        _lines.push_back("Root Activate");
+        co_await _machine->Fire(StateTrigger::ToRootMenu, std::make_shared<NamedRequest>("default story"));
+        _lines.push_back("Root Activate done");
+    }
+
+private:
+    Lines& _lines;
+    std::shared_ptr<GameStateMachine> _machine;
+};
+
 class StateFrameworkTest : public testing::Test {
 protected:
     StateFrameworkTest() {
@@ -145,6 +162,24 @@ TEST_F(StateFrameworkTest, TheFirstTransitionEntersTheSubStateWithoutLeavingRoot
     EXPECT_THAT(lines, ElementsAre("group OnInternalTransition", "group OnPreEntry", "Menu EmptyEntry",
                                    "Menu OnEntry default story", "group OnPostEntry"));
     EXPECT_EQ(machine->State(), StateID::RootMenu);
+}
+
+TEST(StateFrameworkStartTest, TheActivationAwaitsItsFirstTransitionToTheEndOfTheEntry) {
+    Lines lines;
+    auto machine = std::make_shared<GameStateMachine>();
+    StartingRoot root(lines, machine);
+    root.MakeDefaultConfig(*machine, StateID::Root).Permit(StateTrigger::ToRootMenu, StateID::RootMenu);
+    RecordingGroup group(machine, lines);
+    group.menu.entryGate.emplace();
+
+    auto activation = machine->Activate();
+    EXPECT_FALSE(activation.IsDone());
+    group.menu.entryGate->SetResult();
+    ASSERT_TRUE(activation.IsDone());
+    activation.Result();
+    EXPECT_THAT(lines, ElementsAre("Root Activate", "group OnInternalTransition", "group OnPreEntry", "Menu EmptyEntry",
+                                   "Menu OnEntry default story", "Menu OnEntry done", "group OnPostEntry",
+                                   "Root Activate done"));
 }
 
 TEST_F(StateFrameworkTest, ChangingSubStateLeavesTheOldOneWithItsAssetsAndEntersTheNewOneWithItsRequest) {
