@@ -25,6 +25,23 @@ LoadOperation AssetSystem::Load(const std::string& address, std::optional<AssetK
     return _registry->Load({entry});
 }
 
+namespace {
+
+base::Task<std::shared_ptr<Asset>> TakeAsset(LoadOperation operation, base::CancellationToken token) {
+    co_await operation.WhenDone(std::move(token));
+    if (operation.Failed()) {
+        throw AssetLoadError(operation.Error());
+    }
+    co_return operation.Assets().front();
+}
+
+} // namespace
+
+base::Task<std::shared_ptr<Asset>> AssetSystem::LoadAsync(std::string address, std::optional<AssetKind> kind,
+                                                          base::CancellationToken token) {
+    return TakeAsset(Load(address, kind), std::move(token));
+}
+
 LoadOperation AssetSystem::LoadByLabel(const std::string& label) {
     const auto entries = _registry->Manifest().WithLabel(label);
     if (entries.empty()) {

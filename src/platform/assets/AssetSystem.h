@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 class QQmlEngine;
@@ -12,6 +13,12 @@ class QQmlEngine;
 namespace assets {
 
 class AssetRegistry;
+
+/// A load that failed; the message names the address at fault.
+class AssetLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Loads the content folder's assets by address or by label, through its manifest, and keeps each loaded asset
 /// for as long as some load's reference holds it. Every load completes on a later turn of the main loop; a failure
@@ -27,6 +34,12 @@ public:
     /// Loads the asset at an address, of whatever kind; with a kind, an asset of another kind fails the load.
     LoadOperation Load(const std::string& address, std::optional<AssetKind> kind = std::nullopt);
     template <typename T> LoadOperation Load(const std::string& address) { return Load(address, T::StaticKind); }
+
+    /// Loads the asset at an address and waits for it: the asset, with the reference that the load took; throws
+    /// AssetLoadError naming the address, or base::OperationCancelled when the token is cancelled first (the load
+    /// then goes on and gives its reference back when it is done).
+    base::Task<std::shared_ptr<Asset>> LoadAsync(std::string address, std::optional<AssetKind> kind = std::nullopt,
+                                                 base::CancellationToken token = {});
 
     /// Loads every asset that carries the label, of every kind, in manifest order; a label that no asset carries
     /// fails, and so does the whole load when one of its assets fails (the others then go back).

@@ -1,10 +1,31 @@
 #include "platform/assets/LoadOperation.h"
 
+#include "base/CompletionSource.h"
 #include "platform/assets/AssetRegistry.h"
 
 #include <algorithm>
 
 namespace assets {
+
+namespace {
+
+base::Task<> WaitUntilDone(LoadOperation operation, base::CancellationToken token) {
+    base::CompletionSource<> done;
+    operation.OnCompleted([done]() mutable { done.SetResult(); });
+    const auto registration = token.OnCancelled([done]() mutable { done.SetCancelled(); });
+    bool cancelled = false;
+    try {
+        co_await done.Task();
+    } catch (const base::OperationCancelled&) {
+        cancelled = true;
+    }
+    if (cancelled) {
+        operation.Abandon();
+        throw base::OperationCancelled{};
+    }
+}
+
+} // namespace
 
 bool LoadOperation::IsDone() const {
     return _state->done;
@@ -40,6 +61,10 @@ void LoadOperation::OnCompleted(std::function<void()> callback) const {
         return;
     }
     _state->callbacks.push_back(std::move(callback));
+}
+
+base::Task<> LoadOperation::WhenDone(base::CancellationToken token) const {
+    return WaitUntilDone(*this, std::move(token));
 }
 
 void LoadOperation::Abandon() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Cancellation.h"
+#include "base/Task.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/DownloadStatus.h"
 
@@ -36,6 +38,10 @@ public:
 
     /// Runs the callback on the main loop once the load is done: at once when it is done already.
     void OnCompleted(std::function<void()> callback) const;
+    /// Ends once the load is done, failed or not. A cancelled token ends the wait at once with
+    /// base::OperationCancelled and abandons the load.
+    base::Task<> WhenDone(base::CancellationToken token = {}) const;
+
     /// The caller no longer wants what this load brings: the references it holds go back as soon as it is done
     /// (at once when it is done already), and Assets() answers nothing.
     void Abandon() const;

@@ -1,18 +1,25 @@
 #include "platform/localization/LocalizationManager.h"
 
+#include "base/DurableFile.h"
 #include "base/Log.h"
+#include "base/Task.h"
 #include "platform/localization/TextFormat.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace localization {
 
 namespace {
 
 constexpr const char* kChoiceFile = "language.txt";
+
+base::Task<> RememberChoice(std::filesystem::path file, std::string code) {
+    const auto written = co_await base::DurableFile::Write(file, code);
+    if (!written) {
+        base::log::Error("cannot remember the language \"{}\": {}", code, written.error);
+    }
+}
 
 } // namespace
 
@@ -94,19 +101,21 @@ void LocalizationManager::Remember(const QString& code) const {
         return;
     }
     QDir().mkpath(_dataDir);
-    QSaveFile file(QDir(_dataDir).filePath(QLatin1String(kChoiceFile)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(code.toUtf8()) < 0 || !file.commit()) {
-        base::log::Error("cannot remember the language \"{}\" in {}: {}", code.toStdString(),
-                         file.fileName().toStdString(), file.errorString().toStdString());
-    }
+    base::Forget(RememberChoice(QDir(_dataDir).filePath(QLatin1String(kChoiceFile)).toStdString(), code.toStdString()));
 }
 
 std::optional<QString> LocalizationManager::Remembered() const {
-    QFile file(QDir(_dataDir).filePath(QLatin1String(kChoiceFile)));
-    if (_dataDir.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (_dataDir.isEmpty()) {
         return std::nullopt;
     }
-    return QString::fromUtf8(file.readAll()).trimmed();
+    const auto read = base::DurableFile::Read(QDir(_dataDir).filePath(QLatin1String(kChoiceFile)).toStdString());
+    if (!read.ok) {
+        if (read.exists) {
+            base::log::Warning("cannot read the remembered language: {}", read.error);
+        }
+        return std::nullopt;
+    }
+    return QString::fromStdString(read.content).trimmed();
 }
 
 } // namespace localization

@@ -1,5 +1,6 @@
 #include "platform/localization/LocalizationManager.h"
 
+#include "base/DurableFile.h"
 #include "platform/localization/LocalizedText.h"
 
 #include <QSignalSpy>
@@ -21,7 +22,11 @@ TermCatalog SmallCatalog() {
 
 class LocalizationManagerTest : public testing::Test {
 protected:
+    ~LocalizationManagerTest() override { EXPECT_TRUE(base::DurableFile::WaitForWrites(std::chrono::seconds(5))); }
+
+    // A new run on the same data folder, once the last run's writes are done.
     std::unique_ptr<LocalizationManager> Start(const QString& deviceCode = "en_GB") {
+        EXPECT_TRUE(base::DurableFile::WaitForWrites(std::chrono::seconds(5)));
         return std::make_unique<LocalizationManager>(SmallCatalog(), data.path(), deviceCode);
     }
 
