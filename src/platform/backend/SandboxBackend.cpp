@@ -1,0 +1,187 @@
+#include "platform/backend/SandboxBackend.h"
+
+#include "base/Awaitables.h"
+#include "base/CompletionSource.h"
+#include "base/DurableFile.h"
+#include "base/Log.h"
+
+#include <fstream>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+namespace backend {
+namespace {
+
+constexpr const char* PlayerFile = "player.json";
+constexpr const char* CloudFile = "cloud-save.json";
+
+std::string FormatUtc(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    std::ostringstream text;
+    text << std::put_time(&parts, "%Y-%m-%d %H:%M:%S") << 'Z';
+    return text.str();
+}
+
+nlohmann::json ToJson(const AnalyticsValue& value) {
+    return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
+}
+
+} // namespace
+
+SandboxBackend::SandboxBackend(std::filesystem::path folder, const base::IWallClock& clock, base::IRandom& random)
+    : _folder(std::move(folder)), _clock(clock), _random(random) {
+    std::error_code error;
+    std::filesystem::create_directories(_folder, error);
+    if (error) {
+        base::log::Error("[SandboxBackend] cannot create {}: {}", _folder.string(), error.message());
+    }
+}
+
+void SandboxBackend::SetReply(Operation operation, Reply reply) {
+    _replies[operation] = std::move(reply);
+}
+
+base::Task<> SandboxBackend::AwaitReply(Operation operation) {
+    const Reply reply = _replies[operation];
+    if (reply.mode == Reply::Mode::Silent) {
+        // A service that never answers: the wait ends only with the sandbox.
+        co_await base::WaitUntil([] { return false; });
+    }
+    for (int frame = 0; frame < reply.frames; ++frame) {
+        co_await base::NextFrame();
+    }
+    if (reply.mode == Reply::Mode::Fail) {
+        const auto kind = operation == Operation::SignIn       ? BackendError::Kind::Authentication
+                          : operation == Operation::Initialize ? BackendError::Kind::Initialization
+                                                               : BackendError::Kind::Request;
+        throw BackendError(kind, reply.failure);
+    }
+}
+
+base::Task<> SandboxBackend::Initialize(std::string environment) {
+    co_await AwaitReply(Operation::Initialize);
+    _environment = std::move(environment);
+}
+
+base::Task<> SandboxBackend::SignInAnonymously() {
+    try {
+        if (_environment.empty()) {
+            throw BackendError(BackendError::Kind::Request, "the services are not initialised");
+        }
+        co_await AwaitReply(Operation::SignIn);
+        if (_playerId.empty()) {
+            _playerId = StoredPlayerId();
+        }
+    } catch (const BackendError& error) {
+        SignInFailed.Emit(error.what());
+        throw;
+    }
+    SignedIn.Emit();
+}
+
+void SandboxBackend::SignOut() {
+    if (!_playerId.empty()) {
+        _playerId.clear();
+        SignedOut.Emit();
+    }
+}
+
+std::string SandboxBackend::StoredPlayerId() {
+    const auto stored = base::DurableFile::Read(_folder / PlayerFile);
+    if (stored.ok) {
+        const auto json = nlohmann::json::parse(stored.content, nullptr, false);
+        if (json.is_object() && json.value("playerId", "").size() == 32) {
+            return json["playerId"].get<std::string>();
+        }
+    }
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) {
+        id += Hex[_random.NextInt(0, 15)];
+    }
+    base::Forget([](std::filesystem::path path, std::string content) -> base::Task<> {
+        const auto written = co_await base::DurableFile::Write(std::move(path), std::move(content));
+        if (!written) {
+            base::log::Error("[SandboxBackend] player id not stored: {}", written.error);
+        }
+    }(_folder / PlayerFile, nlohmann::json{{"playerId", id}}.dump()));
+    return id;
+}
+
+base::Task<std::string> SandboxBackend::Call(std::string name) {
+    co_await AwaitReply(Operation::CallFunction);
+    if (_playerId.empty()) {
+        throw BackendError(BackendError::Kind::Authentication, "the player is not signed in");
+    }
+    if (name == "GetTime") {
+        co_return FormatUtc(_clock.UtcNow());
+    }
+    throw BackendError(BackendError::Kind::Request, "no cloud function named " + name);
+}
+
+void SandboxBackend::RecordEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    if (!_collecting) {
+        return;
+    }
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, value] : parameters) {
+        values[key] = ToJson(value);
+    }
+    const auto line =
+        nlohmann::json{{"time", FormatUtc(_clock.UtcNow())}, {"event", name}, {"parameters", values}}.dump(
+            -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::error_code error;
+    const auto file = AnalyticsFile();
+    if (std::filesystem::file_size(file, error) + line.size() > AnalyticsFileLimit && !error) {
+        // Keep one older file so the folder never holds more than twice the limit.
+        std::filesystem::rename(file, _folder / "analytics.1.jsonl", error);
+    }
+    std::ofstream out(file, std::ios::app);
+    out << line << '\n';
+    if (!out) {
+        base::log::Warning("[SandboxBackend] analytics event {} not recorded", name);
+    }
+}
+
+std::map<std::string, std::string> SandboxBackend::ReadCloudValues() const {
+    const auto stored = base::DurableFile::Read(_folder / CloudFile);
+    std::map<std::string, std::string> values;
+    if (!stored.ok) {
+        return values;
+    }
+    const auto json = nlohmann::json::parse(stored.content, nullptr, false);
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string()) {
+                values[key] = value.get<std::string>();
+            }
+        }
+    }
+    return values;
+}
+
+base::Task<> SandboxBackend::Save(std::string key, std::string value) {
+    co_await AwaitReply(Operation::CloudSave);
+    auto values = ReadCloudValues();
+    values[std::move(key)] = std::move(value);
+    const auto written = co_await base::DurableFile::Write(_folder / CloudFile, nlohmann::json(values).dump());
+    if (!written) {
+        throw BackendError(BackendError::Kind::Request, "cloud save failed: " + written.error);
+    }
+}
+
+base::Task<std::optional<std::string>> SandboxBackend::Load(std::string key) {
+    co_await AwaitReply(Operation::CloudSave);
+    const auto values = ReadCloudValues();
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        co_return std::nullopt;
+    }
+    co_return found->second;
+}
+
+} // namespace backend

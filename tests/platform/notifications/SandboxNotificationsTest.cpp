@@ -1,0 +1,80 @@
+#include "platform/notifications/SandboxNotifications.h"
+
+#include "base/DurableFile.h"
+#include "base/ManualWallClock.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using notifications::SandboxNotifications;
+using notifications::ScheduledStatus;
+
+class SandboxNotificationsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder =
+            std::filesystem::temp_directory_path() /
+            (std::string("sandbox-notifications-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override {
+        base::DurableFile::WaitForWrites(5s);
+        std::filesystem::remove_all(_folder);
+    }
+    std::unique_ptr<SandboxNotifications> Make() {
+        base::DurableFile::WaitForWrites(5s);
+        return std::make_unique<SandboxNotifications>(_folder / "notifications.json", _clock);
+    }
+    notifications::Notification In(std::chrono::seconds delay) {
+        return {"Ticket", "Your ticket is ready", _clock.UtcNow() + delay};
+    }
+
+    std::filesystem::path _folder;
+    base::ManualWallClock _clock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 29}};
+};
+
+TEST_F(SandboxNotificationsTest, ARegisteredChannelIsNeededToSend) {
+    auto sandbox = Make();
+    EXPECT_FALSE(sandbox->Send("GameChannel", 7, In(60s)));
+    EXPECT_EQ(sandbox->Status(7), ScheduledStatus::Unknown);
+    sandbox->RegisterChannel({"GameChannel", "GameChannel", "Game events notifications"});
+    EXPECT_TRUE(sandbox->Send("GameChannel", 7, In(60s)));
+    EXPECT_EQ(sandbox->Status(7), ScheduledStatus::Scheduled);
+}
+
+TEST_F(SandboxNotificationsTest, StatusFollowsTheClockAndLastsBetweenRuns) {
+    {
+        auto sandbox = Make();
+        sandbox->RegisterChannel({"GameChannel", "GameChannel", "Game events notifications"});
+        sandbox->Send("GameChannel", 7, In(60s));
+        sandbox->Update(7, In(120s));
+        sandbox->Update(8, In(10s)); // not scheduled: nothing happens
+        EXPECT_EQ(sandbox->Status(8), ScheduledStatus::Unknown);
+        sandbox->RequestPermission("android.permission.POST_NOTIFICATIONS");
+    }
+    auto sandbox = Make();
+    EXPECT_TRUE(sandbox->HasPermission("android.permission.POST_NOTIFICATIONS"));
+    EXPECT_FALSE(sandbox->HasPermission("android.permission.CAMERA"));
+    _clock.Advance(90s);
+    EXPECT_EQ(sandbox->Status(7), ScheduledStatus::Scheduled) << "the update moved it to 120 s";
+    _clock.Advance(31s);
+    EXPECT_EQ(sandbox->Status(7), ScheduledStatus::Delivered);
+    sandbox->Update(7, In(60s));
+    EXPECT_EQ(sandbox->Status(7), ScheduledStatus::Delivered) << "a shown notification is not moved";
+    sandbox->Cancel(7);
+    EXPECT_EQ(sandbox->Status(7), ScheduledStatus::Unknown);
+    EXPECT_TRUE(Make()->Entries().empty());
+}
+
+TEST_F(SandboxNotificationsTest, ADamagedFileStartsEmpty) {
+    { std::ofstream(_folder / "notifications.json") << "{\"entries\": [{\"id\": \"x\"}]"; }
+    auto sandbox = Make();
+    EXPECT_TRUE(sandbox->Entries().empty());
+    EXPECT_FALSE(sandbox->Send("GameChannel", 1, In(1s)));
+}
+
+} // namespace
