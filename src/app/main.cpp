@@ -45,9 +45,6 @@ int main(int argc, char* argv[]) {
     const QString contentFolder = options.contentDir.isEmpty() ? DefaultContentFolder() : options.contentDir;
     scene::Window window(contentFolder, options.windowSize);
     window.Show();
-    window.StartTicking([&window](scene::Component::Seconds deltaTime) {
-        window.GetScene().RunFrame(deltaTime);
-        window.GetScene().EndFrame();
-    });
+    window.StartTicking();
     return QGuiApplication::exec();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Scene.h"
 
+#include <unordered_map>
+
 namespace scene {
 
 Component::Component(QObject* parent) : QObject(parent) {}
@@ -32,7 +34,28 @@ void Component::Destroy() {
     }
 }
 
-void Component::Inject(base::Container& /*container*/) {}
+namespace {
+
+std::unordered_map<const QMetaObject*, Component::Injector>& Injectors() {
+    static std::unordered_map<const QMetaObject*, Component::Injector> injectors;
+    return injectors;
+}
+
+} // namespace
+
+void Component::RegisterInjector(const QMetaObject& type, Injector injector) {
+    Injectors()[&type] = std::move(injector);
+}
+
+void Component::InjectFrom(base::Container& container) {
+    // The nearest class up the chain that declared its dependencies gets them.
+    for (const QMetaObject* type = metaObject(); type != nullptr; type = type->superClass()) {
+        if (const auto found = Injectors().find(type); found != Injectors().end()) {
+            found->second(*this, container);
+            return;
+        }
+    }
+}
 
 void Component::classBegin() {
     static quint64 made = 0;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/LifetimeBound.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <chrono>
+#include <functional>
 
 namespace base {
 class Container;
@@ -19,8 +22,12 @@ class Scene;
 /// A component sits on the scene object (the item) that declares it. It is created once the template has set its
 /// fields, injected when it was instantiated with a container, enabled while it and its object are active, started
 /// before its first frame, updated every frame while enabled, disabled, and destroyed at the end of the frame in
-/// which its object was destroyed.
-class Component : public QObject, public QQmlParserStatus {
+/// which its object was destroyed. Its member coroutines end, cancelled, when it dies.
+///
+/// Injection: a component class that declares `using Inject = base::Deps<IA, IB>;` and a method
+/// `Construct(std::shared_ptr<IA>, std::shared_ptr<IB>)` has it called with the container's instances when its
+/// template is instantiated with a container (the class must be registered with `QmlTypes::RegisterComponent`).
+class Component : public QObject, public QQmlParserStatus, public base::LifetimeBound {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool enabled READ IsSelfEnabled WRITE SetEnabled NOTIFY enabledChanged)
@@ -45,8 +52,9 @@ public:
     /// Destroys this component's scene object (and with it this component) at the end of the frame.
     void Destroy();
 
-    /// Hands the component its services; the default takes none.
-    virtual void Inject(base::Container& container);
+    using Injector = std::function<void(Component&, base::Container&)>;
+    /// Remembers how to inject components of one class; `QmlTypes::RegisterComponent` calls it.
+    static void RegisterInjector(const QMetaObject& type, Injector injector);
 
 Q_SIGNALS:
     void enabledChanged();
@@ -65,6 +73,7 @@ private:
     void classBegin() override;
     void componentComplete() override;
     void RefreshEnabled();
+    void InjectFrom(base::Container& container);
     void WatchObject();
 
     Scene* _scene = nullptr;

@@ -109,14 +109,18 @@ QQuickItem* FindNamed(QQuickItem* item, const QString& name) {
 
 } // namespace
 
-Scene::Scene(const QString& contentRoot)
-    : _contentRoot(contentRoot), _engine(std::make_unique<SceneEngine>(*this)),
+Scene::Scene(const QString& contentRoot, base::FrameClock& clock)
+    : _contentRoot(contentRoot), _clock(clock), _engine(std::make_unique<SceneEngine>(*this)),
       _animationDriver(std::make_unique<FrameAnimationDriver>()) {
     _engine->addImportPath(contentRoot);
     _animationDriver->install();
+    _frames = _clock.OnFrame([this](base::FrameClock::Duration deltaTime) {
+        RunFrame(std::chrono::duration_cast<Component::Seconds>(deltaTime));
+    });
 }
 
 Scene::~Scene() {
+    _frames.Reset();
     for (const auto& instance : _instances) {
         if (instance != nullptr) {
             DestroyNow(instance);
@@ -226,7 +230,7 @@ void Scene::Finish(Component* component, base::Container* container, const QStri
     component->_created = true;
     component->OnCreated();
     if (container != nullptr) {
-        component->Inject(*container);
+        component->InjectFrom(*container);
     }
     component->WatchObject();
     component->RefreshEnabled();
@@ -241,14 +245,28 @@ void Scene::Forget(Component* component) {
 
 void Scene::Destroy(QQuickItem* object) {
     if (object != nullptr) {
-        _doomed.emplace_back(object);
+        Doom(object);
     }
 }
 
 void Scene::Destroy(Component* component) {
     if (component != nullptr) {
-        _doomed.emplace_back(component);
+        Doom(component);
     }
+}
+
+void Scene::Doom(QObject* object) {
+    _doomed.emplace_back(object);
+    if (_endOfFrameBooked) {
+        return;
+    }
+    _endOfFrameBooked = true;
+    // The scene outlives every frame its clock runs while it exists; the flag guards a late one.
+    _clock.AtEndOfFrame([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.expired()) {
+            EndFrame();
+        }
+    });
 }
 
 void Scene::RunFrame(Component::Seconds deltaTime) {
@@ -268,9 +286,11 @@ void Scene::RunFrame(Component::Seconds deltaTime) {
 }
 
 void Scene::EndFrame() {
+    _endOfFrameBooked = false;
     // Objects doomed while these are destroyed wait for the next frame's end.
     auto doomed = std::move(_doomed);
     _doomed.clear();
+    std::erase_if(_instances, [](const QPointer<QQuickItem>& instance) { return instance == nullptr; });
     for (const auto& object : doomed) {
         if (object != nullptr) {
             DestroyNow(object);

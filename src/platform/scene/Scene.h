@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FrameClock.h"
 #include "platform/scene/Component.h"
 
 #include <QPointer>
@@ -35,13 +36,14 @@ class Scene : public QObject {
     Q_OBJECT
 
 public:
-    /// Templates import the theme and other content modules from `contentRoot`.
-    explicit Scene(const QString& contentRoot);
+    /// Templates import the theme and other content modules from `contentRoot`; the clock's frames drive the scene.
+    Scene(const QString& contentRoot, base::FrameClock& clock);
     ~Scene() override;
 
     static Scene* Of(const QObject* object);
 
     QQmlEngine& Engine();
+    base::FrameClock& Clock() { return _clock; }
     QString ContentRoot() const { return _contentRoot; }
 
     /// The object that holds everything on screen; `FindByName` searches below it.
@@ -68,10 +70,6 @@ public:
     void SetTranslator(std::function<QString(const QString& term)> translate);
     QString Translate(const QString& term) const;
 
-    /// One frame's work, driven by the frame clock.
-    void RunFrame(Component::Seconds deltaTime);
-    void EndFrame();
-
 Q_SIGNALS:
     void languageChanged();
 
@@ -82,9 +80,15 @@ private:
     void Adopt(Component* component);
     void Forget(Component* component);
     void Finish(Component* component, base::Container* container, const QString& templateName);
+    void Doom(QObject* object);
     void DestroyNow(QObject* object);
+    void RunFrame(Component::Seconds deltaTime);
+    void EndFrame();
 
     QString _contentRoot;
+    base::FrameClock& _clock;
+    base::FrameClock::Subscription _frames;
+    bool _endOfFrameBooked = false;
     std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<FrameAnimationDriver> _animationDriver;
     QPointer<QQuickItem> _root;
@@ -93,6 +97,7 @@ private:
     std::vector<QPointer<QObject>> _doomed;
     std::vector<QPointer<QQuickItem>> _instances;
     std::function<QString(const QString&)> _translate;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 template <typename T> std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {

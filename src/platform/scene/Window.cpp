@@ -1,5 +1,7 @@
 #include "platform/scene/Window.h"
 
+#include "base/MainLoop.h"
+
 #include <QQmlComponent>
 #include <QSGRendererInterface>
 #include <chrono>
@@ -26,8 +28,8 @@ void Window::PrepareGraphics() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 
-Window::Window(const QString& contentRoot, QSize size)
-    : _window(std::make_unique<QQuickWindow>()), _scene(std::make_unique<Scene>(contentRoot)) {
+Window::Window(const QString& contentRoot, QSize size, base::FrameClock& clock)
+    : _window(std::make_unique<QQuickWindow>()), _scene(std::make_unique<Scene>(contentRoot, clock)), _clock(clock) {
     _window->setTitle(QStringLiteral("Matinee"));
     _window->resize(size);
     _window->setColor(ThemeBackground(*_scene));
@@ -42,6 +44,9 @@ Window::Window(const QString& contentRoot, QSize size)
 
 Window::~Window() {
     _ticker.stop();
+    if (_ticking) {
+        base::MainLoop::Main().SetWakeUp({});
+    }
     _scene.reset();
     delete _canvas;
     _canvas = nullptr;
@@ -51,15 +56,19 @@ void Window::Show() {
     _window->show();
 }
 
-void Window::StartTicking(Tick tick) {
-    _tick = std::move(tick);
+void Window::StartTicking() {
+    _ticking = true;
+    base::MainLoop::Main().SetWakeUp([this] {
+        QMetaObject::invokeMethod(
+            this, [] { base::MainLoop::Main().Drain(); }, Qt::QueuedConnection);
+    });
     _sinceLastTick.start();
     SetTargetFrameRate(_framesPerSecond);
 }
 
 void Window::SetTargetFrameRate(int framesPerSecond) {
     _framesPerSecond = std::clamp(framesPerSecond, 1, 240);
-    if (_tick) {
+    if (_ticking) {
         _ticker.start(1000 / _framesPerSecond);
     }
 }
@@ -67,7 +76,7 @@ void Window::SetTargetFrameRate(int framesPerSecond) {
 void Window::OnTimer() {
     const auto passed = std::chrono::nanoseconds(_sinceLastTick.nsecsElapsed());
     _sinceLastTick.restart();
-    _tick(std::chrono::duration_cast<Component::Seconds>(passed));
+    _clock.Advance(std::chrono::duration_cast<base::FrameClock::Duration>(passed));
 }
 
 QImage Window::Grab() {

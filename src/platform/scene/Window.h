@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 namespace scene {
@@ -20,12 +19,10 @@ class Window final : public QObject {
     Q_OBJECT
 
 public:
-    using Tick = std::function<void(Component::Seconds deltaTime)>;
-
     /// Chooses the graphics the window needs; call before the application object is made.
     static void PrepareGraphics();
 
-    Window(const QString& contentRoot, QSize size);
+    Window(const QString& contentRoot, QSize size, base::FrameClock& clock = base::FrameClock::Main());
     ~Window() override;
 
     Scene& GetScene() { return *_scene; }
@@ -33,8 +30,9 @@ public:
     QQuickWindow& Native() { return *_window; }
 
     void Show();
-    /// Starts handing real frame time to `tick` at the target frame rate.
-    void StartTicking(Tick tick);
+    /// Starts advancing the frame clock in real time at the target frame rate, and running work posted to the
+    /// main loop as soon as it arrives.
+    void StartTicking();
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return _framesPerSecond; }
 
@@ -49,7 +47,8 @@ private:
     Canvas* _canvas = nullptr;
     QTimer _ticker;
     QElapsedTimer _sinceLastTick;
-    Tick _tick;
+    base::FrameClock& _clock;
+    bool _ticking = false;
     int _framesPerSecond = 60;
 };
 

@@ -1,6 +1,7 @@
 #include "Probe.h"
 #include "QtPrinters.h"
 #include "SceneFixture.h"
+#include "base/FrameClock.h"
 #include "platform/scene/QmlTypes.h"
 
 #include <QPointer>
@@ -86,10 +87,12 @@ TEST_F(ComponentTest, DestroysAtTheEndOfTheFrameNotBefore) {
         a->Destroy();
         sawItAfter = outer != nullptr && GetScene().FindObjectOfType<Probe>() != nullptr;
     };
-    GetScene().RunFrame(Component::Seconds(0.016));
+    bool aliveAtFrameEnd = false;
+    // Runs in the end-of-frame phase before the destruction that the Destroy call booked.
+    base::FrameClock::Main().AtEndOfFrame([&] { aliveAtFrameEnd = outer != nullptr && Probe::Log().isEmpty(); });
+    Step();
     EXPECT_TRUE(sawItAfter);
-    EXPECT_TRUE(Probe::Log().isEmpty());
-    GetScene().EndFrame();
+    EXPECT_TRUE(aliveAtFrameEnd);
     EXPECT_EQ(outer, nullptr);
     EXPECT_EQ(Probe::Log(),
               QStringList({"a disabled", "b disabled", "a destroyed", "b destroyed", "a deleted", "b deleted"}));

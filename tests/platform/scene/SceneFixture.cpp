@@ -1,5 +1,7 @@
 #include "SceneFixture.h"
 
+#include "base/FrameClock.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -10,6 +12,7 @@ QString SceneFixture::ContentRoot() {
 }
 
 SceneFixture::SceneFixture() : window(std::make_unique<Window>(ContentRoot(), QSize(540, 960))) {
+    base::FrameClock::Main().Reset();
     window->Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window->Native()));
 }
@@ -29,8 +32,8 @@ QQuickItem* SceneFixture::Make(const QString& name, const QByteArray& source, QQ
 }
 
 void SceneFixture::Step(double seconds) {
-    GetScene().RunFrame(Component::Seconds(seconds));
-    GetScene().EndFrame();
+    base::FrameClock::Main().Advance(
+        std::chrono::duration_cast<base::FrameClock::Duration>(std::chrono::duration<double>(seconds)));
 }
 
 void SceneFixture::Draw() {
