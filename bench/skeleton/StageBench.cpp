@@ -1,4 +1,5 @@
-// A background picture and two animated characters, one talking, redrawn frame after frame in a 540x960 window.
+// A background picture and two animated characters, one happy and one talking, redrawn frame after frame in a
+// 540x960 window.
 // Each iteration is one whole frame: animation step, scene graph sync, both skeletons drawn, swap.
 #include "platform/skeleton/quick/SkeletonItem.h"
 
@@ -54,6 +55,9 @@ void StageFrame(benchmark::State& state) {
     root->setParentItem(window.contentItem());
     auto* left = root->findChild<skeleton::SkeletonItem*>("left");
     auto* right = root->findChild<skeleton::SkeletonItem*>("right");
+    const bool characters = state.range(0) != 0;
+    left->setVisible(characters);
+    right->setVisible(characters);
     right->SetAnimation(1, "talk", true);
     left->SetLayerWeight(left->FindLayer("happy"), 1);
     window.show();
@@ -71,7 +75,8 @@ void StageFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     delete root;
 }
-BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// 0: the background alone, for comparison; 1: with both characters.
+BENCHMARK(StageFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 } // namespace
 

@@ -1,9 +1,30 @@
 #include "TestSkeleton.h"
 #include "platform/skeleton/AnimatedSkeleton.h"
-#include "platform/skeleton/CommandBuffer.h"
 #include "platform/skeleton/MeshBuilder.h"
+#include "platform/skeleton/SkeletonDrawer.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <new>
+
+namespace skeleton::test {
+long allocations = 0;
+} // namespace skeleton::test
+
+// Counts every allocation of this test program, so a test can show that a stretch of work makes none.
+void* operator new(std::size_t size) {
+    ++skeleton::test::allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace skeleton {
 namespace {
@@ -72,35 +93,41 @@ TEST(SkeletonMesh, EmptySlotsAndUnknownAttachmentsDrawNothing) {
     EXPECT_EQ(mesh.VertexCount(), 4u);
 }
 
-TEST(SkeletonMesh, ARedrawReusesItsStorage) {
+class NullDevice final : public IRenderDevice {
+public:
+    RenderTexture CreateRenderTexture(int width, int height) override { return {++_last, width, height}; }
+    void DestroyRenderTexture(const RenderTexture&) override {}
+    void Execute(const CommandBuffer& buffer) override { executed += buffer.Commands().size(); }
+    std::size_t executed = 0;
+
+private:
+    TextureId _last = 0;
+};
+
+TEST(SkeletonMesh, ARedrawAllocatesNothing) {
     AnimatedSkeleton figure(Load(SmallSkeleton()));
     figure.Tracks().SetAnimation(0, "slide", true);
-    figure.Layers().SetLayerWeight(1, 0.0f); // keeps the glow on, so every frame draws the same batches
+    figure.Tracks().SetAnimation(1, "fade", true);
+    NullDevice device;
+    RenderTexturePool pool(device);
+    SkeletonDrawer drawer(device, pool, "Hero");
+    drawer.SetImageTextures({1, 2});
     Mesh mesh;
-    CommandBuffer buffer("skeleton");
-    const Material material;
     const auto redraw = [&] {
         figure.Update(1.0f / 60);
         BuildMesh(figure.Pose(), mesh);
-        buffer.Clear();
-        buffer.SetRenderTargetTo(std::nullopt);
-        buffer.ClearRenderTarget(true, true, {});
-        buffer.SetProjectionMatrix(Matrix4::Orthographic(-1, 1, -1, 1, -1, 1));
-        for (std::size_t i = 0; i < mesh.subMeshes.size(); ++i) {
-            buffer.DrawMeshWith(mesh, Matrix4{}, material, static_cast<int>(i));
-        }
+        drawer.Record(mesh, figure.Pose().Data().canvas, 50.0f, {1, 1, 1, 1}, {});
+        drawer.Execute();
     };
-    redraw();
-    const auto* positions = mesh.positions.data();
-    const auto* indices = mesh.indices.data();
-    const auto* commands = buffer.Commands().data();
-    for (int frame = 0; frame < 120; ++frame) {
+    for (int frame = 0; frame < 240; ++frame) { // a whole loop of every animation, so every batch has been seen
         redraw();
     }
-    EXPECT_EQ(mesh.positions.data(), positions);
-    EXPECT_EQ(mesh.indices.data(), indices);
-    EXPECT_EQ(buffer.Commands().data(), commands);
-    EXPECT_EQ(buffer.Commands().size(), 5u);
+    const long before = test::allocations;
+    for (int frame = 0; frame < 240; ++frame) {
+        redraw();
+    }
+    EXPECT_EQ(test::allocations - before, 0);
+    EXPECT_GT(device.executed, 240u * 5);
 }
 
 } // namespace

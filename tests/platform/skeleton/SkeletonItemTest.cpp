@@ -109,6 +109,25 @@ TEST_F(SkeletonItemTest, TheBlinkClosesTheEyes) {
     EXPECT_GT(reopened, open / 2); // breathing tilts the head, so the count moves a little
 }
 
+TEST_F(SkeletonItemTest, PlaysOnTheFrameClockWhileVisible) {
+    using namespace std::chrono_literals;
+    const QRect leftEye(Pixel(-0.42, 5.38) - QPoint(16, 9), QSize(33, 19));
+    const auto eyeWhite = [](QColor c) { return c.red() > 235 && c.green() > 230 && c.blue() > 215; };
+    const int open = Count(Grab(), leftEye, eyeWhite);
+    base::FrameClock::Main().Advance(3s); // stopped: the clock moves nothing
+    EXPECT_EQ(Count(Grab(), leftEye, eyeWhite), open);
+
+    item->SetPlaying(true);
+    base::FrameClock::Main().Advance(3250ms);
+    EXPECT_LT(Count(Grab(), leftEye, eyeWhite), open / 5);
+    item->setVisible(false);
+    base::FrameClock::Main().Advance(500ms); // hidden figures do not animate
+    item->setVisible(true);
+    EXPECT_LT(Count(Grab(), leftEye, eyeWhite), open / 5);
+    base::FrameClock::Main().Advance(500ms);
+    EXPECT_GT(Count(Grab(), leftEye, eyeWhite), open / 2);
+}
+
 TEST_F(SkeletonItemTest, SkinsAndLayersChangeWhatIsDrawn) {
     const QPoint besideTheNeck = Pixel(-0.55, 3.75);
     EXPECT_TRUE(IsBackground(Grab().pixelColor(besideTheNeck))); // the bob ends above the shoulders
