@@ -1,5 +1,7 @@
 #include "core/assets/AssetUnloader.h"
 
+#include "platform/scene/Scene.h"
+
 #include <algorithm>
 
 namespace core {
@@ -24,7 +26,12 @@ void AssetUnloader::Dispose() {
     while (!_instances.empty()) {
         const QPointer<QQuickItem> instance = _instances.front();
         _instances.erase(_instances.begin());
-        if (instance) {
+        if (!instance) {
+            continue;
+        }
+        if (auto* scene = scene::Scene::Of(instance)) {
+            scene->Destroy(instance);
+        } else {
             instance->deleteLater();
         }
     }

@@ -17,9 +17,9 @@ public:
     virtual void AddResource(std::shared_ptr<assets::Asset> asset) = 0;
     /// Records an object made from a template once.
     virtual void AttachInstance(QQuickItem* instance) = 0;
-    /// Destroys the recorded objects, then gives back the recorded assets, in the order recorded; the unloader is
-    /// empty afterwards and can be filled again. An error is passed on, and what was not handled yet stays
-    /// recorded.
+    /// Destroys the recorded objects (a scene's at the end of its frame), then gives back the recorded assets, in the
+    /// order recorded; the unloader is empty afterwards and can be filled again. An error is passed on, and what was
+    /// not handled yet stays recorded.
     virtual void Dispose() = 0;
 };
 

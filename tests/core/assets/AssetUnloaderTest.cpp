@@ -1,6 +1,9 @@
 #include "core/assets/AssetUnloader.h"
 
 #include "ContentFolder.h"
+#include "base/FrameClock.h"
+#include "platform/assets/Template.h"
+#include "platform/scene/Scene.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -52,6 +55,28 @@ TEST_F(AssetUnloaderTest, DisposeDestroysAndReleasesEachRecordedThingOnce) {
 
     unloader.Dispose();
     EXPECT_EQ(system->ReferenceCount("A"), 1) << "a second Dispose has nothing left to release";
+}
+
+TEST_F(AssetUnloaderTest, ATemplatesSceneObjectGoesAtTheEndOfItsFrame) {
+    base::FrameClock clock;
+    scene::Scene scene(content.Path(), clock);
+    content.Write("templates/Panel.qml", "import QtQuick\nItem {}\n");
+    content.WriteManifest(R"([{"address": "Panel", "file": "templates/Panel.qml"}])");
+    assets::AssetSystem sceneAssets(assets::ContentManifest::Load(content.Path()), &scene.Engine());
+    const auto load = sceneAssets.Load<assets::Template>("Panel");
+    ASSERT_TRUE(WaitFor(load));
+    const auto panel = load.Result<assets::Template>();
+    ASSERT_NE(panel, nullptr) << load.Error();
+    QPointer<QQuickItem> item = scene.Instantiate(panel->Component());
+    ASSERT_NE(item, nullptr);
+    unloader.AttachInstance(item);
+    unloader.AddResource(panel);
+
+    unloader.Dispose();
+    EXPECT_FALSE(item.isNull()) << "still there for the rest of the frame";
+    EXPECT_EQ(sceneAssets.ReferenceCount("Panel"), 0);
+    clock.Advance(std::chrono::milliseconds(16));
+    EXPECT_TRUE(item.isNull());
 }
 
 TEST_F(AssetUnloaderTest, CanBeFilledAndDisposedAgain) {
