@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace script {
+
+/// A fault in a script's text: every fault found, each naming the script, its line and its cause.
+class ScriptError : public std::runtime_error {
+public:
+    struct Fault {
+        std::string script;
+        int line = 0; ///< counted from 1
+        std::string cause;
+    };
+
+    explicit ScriptError(std::vector<Fault> faults);
+    const std::vector<Fault>& Faults() const { return _faults; }
+
+    static std::string Describe(const Fault& fault);
+
+private:
+    std::vector<Fault> _faults;
+};
+
+} // namespace script

@@ -1,0 +1,163 @@
+#include "platform/script/StateManager.h"
+
+#include "platform/script/Engine.h"
+#include "platform/script/SlotLoadError.h"
+
+#include <fmt/format.h>
+
+namespace script {
+
+namespace {
+constexpr std::string_view Format = "story-state";
+constexpr int Version = 1;
+} // namespace
+
+StateManager::StateManager(Engine& engine, std::size_t rollbackCapacity)
+    : _engine(engine), _slots(engine.Options().saveFolder), _rollbackCapacity(rollbackCapacity) {}
+
+nlohmann::json StateManager::Capture() const {
+    return {{"format", Format},
+            {"version", Version},
+            {"player", _engine.MainPlayer().Save()},
+            {"variables", _engine.GetVariables().SaveLocals()},
+            {"characters", _engine.Characters().Save()},
+            {"backgrounds", _engine.Backgrounds().Save()},
+            {"camera", _engine.GetCamera().Save()},
+            {"printers", _engine.Printers().Save()},
+            {"choices", _engine.Choices().Save()},
+            {"windows", _engine.UI().Save()},
+            {"audio", _engine.Audio().Save()}};
+}
+
+void StateManager::Validate(const nlohmann::json& state) {
+    auto require = [&](bool condition, std::string_view what) {
+        if (!condition) {
+            throw SlotLoadError(fmt::format("the saved state is damaged: {}", what));
+        }
+    };
+    require(state.is_object() && state.value("format", "") == Format, "it is no saved story state");
+    require(state.value("version", 0) == Version, "it was written by another version");
+    for (std::string_view key : {"player", "variables", "printers", "choices", "windows", "audio", "camera"}) {
+        require(state.contains(key) && state.at(key).is_object(), key);
+    }
+    for (std::string_view key : {"characters", "backgrounds"}) {
+        require(state.contains(key) && state.at(key).is_array(), key);
+        for (const auto& actor : state.at(key)) {
+            require(actor.is_object() && actor.value("id", "") != "" && actor.contains("appearance") &&
+                        actor.at("appearance").is_string() && actor.contains("visible") &&
+                        actor.at("visible").is_boolean() && actor.contains("position") &&
+                        actor.at("position").is_array() && actor.at("position").size() == 2 &&
+                        actor.at("position").at(0).is_number() && actor.at("position").at(1).is_number() &&
+                        actor.contains("tint") && actor.at("tint").is_array() && actor.at("tint").size() == 4 &&
+                        actor.contains("look") && actor.at("look").is_number_integer() && actor.contains("blur") &&
+                        actor.at("blur").is_number(),
+                    key);
+        }
+    }
+    const auto& camera = state.at("camera");
+    require(camera.contains("offset") && camera.at("offset").is_array() && camera.at("offset").size() == 2 &&
+                camera.at("offset").at(0).is_number() && camera.at("offset").at(1).is_number() &&
+                camera.contains("zoom") && camera.at("zoom").is_number(),
+            "camera");
+    const auto& player = state.at("player");
+    require(player.empty() || (player.contains("script") && player.at("script").is_string() &&
+                               player.contains("index") && player.at("index").is_number_unsigned()),
+            "player");
+}
+
+base::Task<> StateManager::Restore(nlohmann::json state) {
+    Validate(state);
+    // The script must load before anything of the current state goes.
+    const auto& player = state.at("player");
+    if (player.contains("script")) {
+        try {
+            _engine.Scripts().Load(player.at("script").get<std::string>());
+        } catch (const std::exception& error) {
+            throw SlotLoadError(fmt::format("the saved story cannot go on: {}", error.what()));
+        }
+    }
+    _restoring = true;
+    try {
+        _engine.StopScripts();
+        _engine.GetVariables().LoadLocals(state.at("variables"));
+        co_await _engine.Characters().Load(state.at("characters"), {});
+        co_await _engine.Backgrounds().Load(state.at("backgrounds"), {});
+        co_await _engine.GetCamera().Load(state.at("camera"), {});
+        _engine.Printers().Load(state.at("printers"));
+        co_await _engine.Choices().Load(state.at("choices"));
+        co_await _engine.UI().Load(state.at("windows"));
+        _engine.Audio().Load(state.at("audio"));
+    } catch (...) {
+        _restoring = false;
+        throw;
+    }
+    _restoring = false;
+    _engine.MainPlayer().Restore(player);
+}
+
+base::Task<> StateManager::SaveGame(std::string slot) {
+    co_await _slots.WriteSlot(std::move(slot), Capture().dump());
+}
+
+base::Task<> StateManager::LoadGame(std::string slot) {
+    auto contents = _slots.ReadSlot(slot);
+    if (!contents) {
+        throw SlotLoadError(fmt::format("there is no save slot \"{}\"", slot));
+    }
+    auto state = nlohmann::json::parse(*contents, nullptr, false);
+    if (state.is_discarded()) {
+        throw SlotLoadError(fmt::format("the save slot \"{}\" is damaged", slot));
+    }
+    try {
+        co_await Restore(std::move(state));
+    } catch (const SlotLoadError& error) {
+        throw SlotLoadError(fmt::format("the save slot \"{}\" cannot be loaded: {}", slot, error.what()));
+    }
+    _rollback.clear();
+}
+
+base::Task<> StateManager::ResetState() {
+    _engine.StopScripts();
+    _engine.MainPlayer().Reset();
+    _engine.GetVariables().ResetLocals();
+    _engine.Characters().Reset();
+    _engine.Backgrounds().Reset();
+    co_await _engine.GetCamera().Reset({});
+    _engine.Printers().Reset();
+    _engine.Choices().Reset();
+    _engine.UI().Reset();
+    _engine.Audio().Reset();
+    _engine.Services().Reset();
+    _rollback.clear();
+}
+
+void StateManager::PushRollbackSnapshot(bool allowPlayerRollback) {
+    if (_restoring || _rollbackCapacity == 0) {
+        return;
+    }
+    _rollback.push_back({Capture(), allowPlayerRollback});
+    while (_rollback.size() > _rollbackCapacity) {
+        _rollback.pop_front();
+    }
+}
+
+void StateManager::AllowPlayerRollback() {
+    if (!_rollback.empty()) {
+        _rollback.back().allowPlayerRollback = true;
+    }
+}
+
+base::Task<bool> StateManager::Rollback() {
+    // The newest snapshot is the wait the player is in now.
+    for (std::size_t depth = _rollback.size(); depth >= 2; --depth) {
+        if (_rollback[depth - 2].allowPlayerRollback) {
+            nlohmann::json state = std::move(_rollback[depth - 2].state);
+            _rollback.resize(depth - 2);
+            co_await Restore(std::move(state));
+            co_return true;
+        }
+    }
+    co_return false;
+}
+
+} // namespace script

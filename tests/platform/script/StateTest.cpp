@@ -1,0 +1,228 @@
+#include "ScriptTest.h"
+#include "base/DurableFile.h"
+#include "platform/script/Parameter.h"
+#include "platform/script/SlotLoadError.h"
+
+#include <fstream>
+
+namespace script::testing {
+namespace {
+
+int g_counted = 0;
+
+class CountCommand final : public Command {
+public:
+    base::Task<> Execute(base::CancellationToken) override {
+        ++g_counted;
+        co_return;
+    }
+};
+
+class StateTest : public ScriptTest {
+protected:
+    StateTest() {
+        g_counted = 0;
+        Options().windows = {"InputWindow", "EpisodeEndWindow"};
+    }
+
+    Engine& Ready() {
+        Engine& engine = GetEngine();
+        engine.Commands().Register<CountCommand>("count");
+        return engine;
+    }
+
+    template <typename T> T Await(base::Task<T> task) {
+        for (int frame = 0; frame < 600 && !task.IsDone(); ++frame) {
+            // Slot files are written on the durable writer's worker, which answers through the main loop.
+            base::DurableFile::WaitForWrites(std::chrono::seconds(1));
+            Frames(1);
+        }
+        EXPECT_TRUE(task.IsDone());
+        return task.Result();
+    }
+
+    void Save(const std::string& slot) { Await(GetEngine().State().SaveGame(slot)); }
+    void Load(const std::string& slot) {
+        Await(GetEngine().State().LoadGame(slot));
+        Settle();
+    }
+    /// Loads a slot into a new engine, as the next story entry does.
+    void LoadAfterRestart(const std::string& slot) {
+        RestartEngine();
+        Ready();
+        Seen();
+        Load(slot);
+    }
+};
+
+TEST_F(StateTest, ASlotShowsAgainWhatThePlayerSawAndRunsNoCommandTwice) {
+    Ready();
+    Play(R"(@count
+@back Park
+@char Kim.Smile pos:30,0
+@camera offset:1,0
+@bgm Theme
+@set trust = 3
+@showUI EpisodeEndWindow
+Kim: Trust is {trust}.
+After the load.
+)");
+    Save("Episode1");
+    EXPECT_EQ(g_counted, 1);
+    g_counted = 0;
+    LoadAfterRestart("Episode1");
+    EXPECT_EQ(g_counted, 0);
+    EXPECT_EQ(Seen(), (Lines{"Kim looks Smile", "Kim moves to 30,0", "Kim appears", "MainBackground looks Park",
+                             "MainBackground moves to 50,0", "MainBackground appears", "camera to 1,0 zoom 1",
+                             "Dialogue: Kim: Trust is 3.", "EpisodeEndWindow shown", "music Theme"}));
+    EXPECT_EQ(GetEngine().GetVariables().GetInt("trust"), 3);
+    Tap();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: After the load."}));
+}
+
+TEST_F(StateTest, OpenAnswersComeBackAndCanBeTaken) {
+    Ready();
+    Play("Which way?\n@choice Left goto:.left\n@choice Right\n@stop\n# left\nLeft it is.");
+    Tap();
+    Save("slot");
+    LoadAfterRestart("slot");
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Which way?", "Choices: Left | Right"}));
+    Choose("Left");
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Left it is."}));
+}
+
+TEST_F(StateTest, AnOpenInputWindowComesBackWithWhatWasTyped) {
+    Ready();
+    Play("@input G_PlayerName\nHello, {G_PlayerName}.");
+    Stage().InputWindow("InputWindow")->Type("Robin");
+    Save("slot");
+    LoadAfterRestart("slot");
+    EXPECT_EQ(Seen(), (Lines{"InputWindow shown"}));
+    Stage().InputWindow("InputWindow")->Submit();
+    Settle();
+    EXPECT_EQ(Seen(), (Lines{"InputWindow hidden", "Dialogue: Hello, Robin."}));
+}
+
+TEST_F(StateTest, TheNewestOfSeveralSavesWins) {
+    Ready();
+    Play("Line.");
+    std::vector<base::Task<>> saves;
+    for (int value : {1, 2, 3}) {
+        GetEngine().GetVariables().Set("n", value);
+        saves.push_back(GetEngine().State().SaveGame("slot"));
+    }
+    for (auto& save : saves) {
+        Await(std::move(save));
+    }
+    LoadAfterRestart("slot");
+    EXPECT_EQ(GetEngine().GetVariables().GetInt("n"), 3);
+}
+
+TEST_F(StateTest, ADamagedSlotIsAReportedFailureAndTheStoryStaysWhereItWas) {
+    Ready();
+    Play("Keep me.\nNext.");
+    Save("good");
+    std::ifstream original(GetEngine().State().Slots().PathOf("good"));
+    std::string good((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> damaged = {
+        "",
+        good.substr(0, good.size() / 2),
+        "[1, 2, 3]",
+        R"({"format": "something else"})",
+        std::string(good).replace(good.find("\"characters\":["), 14, "\"characters\":[7,"),
+        std::string(good).replace(good.find("\"script\":\"Test\""), 15, "\"script\":\"Gone\""),
+    };
+    for (const std::string& contents : damaged) {
+        std::ofstream(GetEngine().State().Slots().PathOf("bad"), std::ios::trunc) << contents;
+        auto load = GetEngine().State().LoadGame("bad");
+        Frames(1);
+        ASSERT_TRUE(load.IsDone());
+        EXPECT_THROW(load.Result(), SlotLoadError) << contents;
+    }
+    EXPECT_THROW(Await(GetEngine().State().LoadGame("missing")), SlotLoadError);
+    Seen();
+    Tap();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Next."}));
+}
+
+TEST_F(StateTest, AnEditedScriptResumesAtTheSameLineOrItsLabel) {
+    Ready();
+    AddScript("Test", "# start\nFirst.\n# middle\nSecond.\nThird.");
+    PlayScript("Test");
+    Tap();
+    Save("slot");
+    struct Case {
+        std::string edited;
+        std::string resumesWith;
+    };
+    const std::vector<Case> cases = {
+        {"# start\nNew opening.\nFirst.\n# middle\nSecond.\nThird.", "Dialogue: Second."},
+        {"# start\nFirst.\n# middle\nSecond, reworded.\nThird.", "Dialogue: Second, reworded."},
+        {"Only this.", "Dialogue: Only this."},
+    };
+    for (const Case& test : cases) {
+        AddScript("Test", test.edited);
+        LoadAfterRestart("slot");
+        Lines seen = Seen();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), test.resumesWith), seen.end()) << test.edited;
+    }
+}
+
+TEST_F(StateTest, SlotNamesNeverReachOutsideTheSlotFolder) {
+    Ready();
+    for (std::string name : {"../escape", "/etc/passwd", "a/../../b", "..", "C:\\x", "%2e%2e"}) {
+        std::filesystem::path path = GetEngine().State().Slots().PathOf(name);
+        EXPECT_EQ(path.parent_path(), Options().saveFolder) << name;
+        EXPECT_EQ(path.filename().string().find('/'), std::string::npos) << name;
+        EXPECT_NE(path.filename(), "..");
+    }
+    EXPECT_EQ(SlotManager::FileName("Episode_1-Start"), "Episode_1-Start.slot");
+    EXPECT_THROW(SlotManager::FileName(""), std::invalid_argument);
+    Play("Line.");
+    Save("../escape");
+    EXPECT_TRUE(GetEngine().State().Slots().SlotExists("../escape"));
+    EXPECT_FALSE(std::filesystem::exists(Options().saveFolder.parent_path() / "escape.slot"));
+    GetEngine().State().Slots().DeleteSlot("../escape");
+    EXPECT_FALSE(GetEngine().State().Slots().SlotExists("../escape"));
+}
+
+TEST_F(StateTest, RollbackReturnsToTheLineBefore) {
+    Ready();
+    Play("@set n = 1\nOne.\n@set n = 2\nTwo.\n");
+    Tap();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: One.", "Dialogue: Two."}));
+    EXPECT_TRUE(Await(GetEngine().State().Rollback()));
+    Settle();
+    EXPECT_EQ(GetEngine().GetVariables().GetInt("n"), 1);
+    EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, "One.");
+    Tap();
+    EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, "Two.");
+}
+
+TEST_F(StateTest, AResetForgetsTheStoryButKeepsGlobals) {
+    Ready();
+    Play("@set local = 1; G_Name = \"Ash\"\n@char Kim\nLine.");
+    Await(GetEngine().State().ResetState());
+    EXPECT_FALSE(GetEngine().MainPlayer().IsPlaying());
+    EXPECT_FALSE(GetEngine().GetVariables().Has("local"));
+    EXPECT_EQ(GetEngine().GetVariables().GetText("G_Name"), "Ash");
+    EXPECT_EQ(GetEngine().Characters().Find("Kim"), nullptr);
+    EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, "");
+}
+
+TEST_F(StateTest, LocalisedScriptsFallBackToTheSourceLanguage) {
+    Options().locales = {"en", "de"};
+    Ready();
+    AddScript("Test", "Hello.\n@goto Other");
+    AddScript("Test", "Hallo.\n@goto Other", "de");
+    AddScript("Other", "Only in English.");
+    Await(GetEngine().Localization().SelectLocale("de"));
+    PlayScript("Test");
+    Tap();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Hallo.", "Dialogue: Only in English."}));
+    EXPECT_THROW(Await(GetEngine().Localization().SelectLocale("fr")), std::invalid_argument);
+    EXPECT_EQ(GetEngine().Localization().CurrentLocale(), "de");
+}
+
+} // namespace
+} // namespace script::testing
