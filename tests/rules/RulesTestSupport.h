@@ -139,6 +139,8 @@ public:
     std::map<std::string, std::string, std::less<>> texts;
     /// Without a text of its own a term reads as itself, unless it is listed as untranslated.
     std::vector<std::string> untranslated;
+    /// When set, only the listed texts exist, as with the game's own terms.
+    bool strict = false;
 
     std::optional<std::string> Translate(std::string_view term) const override {
         for (const auto& missing : untranslated) {
@@ -148,6 +150,9 @@ public:
         }
         if (const auto found = texts.find(term); found != texts.end()) {
             return found->second;
+        }
+        if (strict) {
+            return std::nullopt;
         }
         return std::string(term);
     }

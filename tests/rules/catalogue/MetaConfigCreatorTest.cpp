@@ -244,11 +244,22 @@ TEST_F(MetaConfigCreatorTest, DeeplyNestedOrHugeValuesGiveAResultOrAnError) {
     EXPECT_THROW(creator.Convert(std::string(100'000, '[')), CatalogueError);
 }
 
-TEST_F(MetaConfigCreatorTest, TheGamesOwnCatalogueLoads) {
-    std::ifstream file(std::string(std::getenv("MATINEE_SOURCE_DIR")) + "/content/MetaConfig.json");
+std::string ReadContent(const std::string& path) {
+    std::ifstream file(std::string(std::getenv("MATINEE_SOURCE_DIR")) + "/content/" + path);
     std::stringstream text;
     text << file.rdbuf();
-    const MetaConfig config = creator.Convert(text.str());
+    return text.str();
+}
+
+TEST_F(MetaConfigCreatorTest, TheGamesOwnCatalogueLoadsWithTheGamesTerms) {
+    terms.strict = true;
+    const json english = json::parse(ReadContent("terms/en.json"));
+    for (const auto& [term, text] : english.items()) {
+        terms.texts[term] = text.get<std::string>();
+    }
+    LogCapture log;
+    const MetaConfig config = creator.Convert(ReadContent("MetaConfig.json"));
+    EXPECT_EQ(log.Text(), "") << "every story's activity reads";
     for (const char* story : {"StorySchool", "StoryMovie", "StoryMusic"}) {
         EXPECT_TRUE(config.stories.Contains(story)) << story;
     }
@@ -259,6 +270,8 @@ TEST_F(MetaConfigCreatorTest, TheGamesOwnCatalogueLoads) {
         EXPECT_TRUE(config.shopItems.Contains(item)) << item;
     }
     for (const auto& [id, story] : config.stories) {
+        EXPECT_TRUE(story.activity) << id;
+        EXPECT_EQ(story.episodes.size(), 3u) << id;
         for (const auto& episode : story.episodes) {
             EXPECT_TRUE(config.episodes.Contains(episode)) << episode;
         }
