@@ -37,7 +37,7 @@ const Material& SkeletonDrawer::MaterialFor(const Mesh::SubMesh& subMesh) {
     const std::size_t index =
         static_cast<std::size_t>(subMesh.image) * BlendModeCount + static_cast<int>(subMesh.blend);
     if (index >= _materials.size()) {
-        return _missing; // an image without a texture draws in its vertex colours
+        return _missing;
     }
     return _materials[index];
 }
@@ -69,7 +69,10 @@ void SkeletonDrawer::Record(const Mesh& mesh, const CanvasData& canvas, float pi
                                                       centreY + height / 2, -Depth, Depth));
     const Matrix4 toPixels = Matrix4::FromAffine(pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0);
     for (std::size_t i = 0; i < mesh.subMeshes.size(); ++i) {
-        _buffer.DrawMeshWith(mesh, toPixels, MaterialFor(mesh.subMeshes[i]), static_cast<int>(i), &_plain);
+        const Material& material = MaterialFor(mesh.subMeshes[i]);
+        if (material.texture != 0) { // a picture that could not be made is left out, not drawn as a blank shape
+            _buffer.DrawMeshWith(mesh, toPixels, material, static_cast<int>(i), &_plain);
+        }
     }
 
     _tint.colour = tint;

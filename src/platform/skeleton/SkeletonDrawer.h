@@ -28,7 +28,8 @@ public:
     SkeletonDrawer(const SkeletonDrawer&) = delete;
     SkeletonDrawer& operator=(const SkeletonDrawer&) = delete;
 
-    /// The device's textures for the skeleton's images, by image index; 0 where an image is missing.
+    /// The device's textures for the skeleton's images, by image index; 0 where an image is missing, whose parts
+    /// are then not drawn.
     void SetImageTextures(std::vector<TextureId> textures);
 
     /// Records the two passes for a mesh built from the skeleton (MeshBuilder); Execute runs them. The mesh must

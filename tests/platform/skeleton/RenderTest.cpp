@@ -141,6 +141,11 @@ TEST(SkeletonDrawer, DrawsIntoItsTextureThenShowsItTinted) {
     EXPECT_EQ(shown.properties->colour, (Colour{1, 0, 0, 0.5f}));
     EXPECT_EQ(Project(shown.matrix, -1, -1), (Vec2{-0.5f, -1}));
     EXPECT_EQ(Project(shown.matrix, 1, 1), (Vec2{0.5f, 1}));
+
+    drawer.SetImageTextures({40, 0}); // the second picture could not be made: its part is left out
+    drawer.Record(mesh, canvas, 25.0f, {}, {});
+    EXPECT_EQ(drawer.Buffer().Commands().size(), 8u);
+    EXPECT_EQ(std::get<CommandBuffer::DrawMesh>(drawer.Buffer().Commands()[3]).material->texture, 40u);
 }
 
 TEST(SkeletonDrawer, KeepsItsTextureUntilThePixelSizeChanges) {

@@ -34,7 +34,7 @@ public:
     explicit SkeletonItem(QQuickItem* parent = nullptr);
     ~SkeletonItem() override;
 
-    /// Makes `SkeletonItem` available to QML as `import Matinee.Skeleton`.
+    /// Makes `SkeletonItem` available to QML as `import Matinee.Skeleton`; later calls do nothing.
     static void RegisterQmlTypes();
 
     QString Source() const { return _source; }
