@@ -92,21 +92,6 @@ void ActorManager::Remove(std::string_view id) {
     }
 }
 
-void ActorManager::AllowLipSync(std::string_view id, bool allowed) {
-    if (auto found = _actors.find(id); found != _actors.end()) {
-        found->second.lipSync = allowed;
-    }
-}
-
-void ActorManager::SetSpeaking(std::string_view id, bool speaking) {
-    auto found = _actors.find(id);
-    if (found == _actors.end() || !found->second.lipSync) {
-        return;
-    }
-    found->second.view->SetSpeaking(speaking);
-    SpeakingChanged.Emit(found->first, speaking);
-}
-
 namespace {
 
 nlohmann::json SaveColor(const Color& color) {

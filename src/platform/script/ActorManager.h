@@ -35,10 +35,8 @@ public:
     /// Removes the actor from the stage.
     void Remove(std::string_view id);
 
-    /// Lip sync: whether the actor's view is told when its lines are being revealed (allowed unless turned off).
-    void AllowLipSync(std::string_view id, bool allowed);
-    void SetSpeaking(std::string_view id, bool speaking);
-    /// The actor's lines started (true) or finished (false) being revealed.
+    /// The actor's lines started (true) or finished (false) being revealed; lip syncers listen.
+    void SetSpeaking(const std::string& id, bool speaking) { SpeakingChanged.Emit(id, speaking); }
     base::Signal<const std::string&, bool> SpeakingChanged;
 
     nlohmann::json Save() const;
@@ -49,7 +47,6 @@ private:
     struct Actor {
         ActorState state;
         std::unique_ptr<IActorView> view;
-        bool lipSync = true;
     };
 
     base::Task<> Create(std::string id, base::CancellationToken token);

@@ -1,6 +1,7 @@
 #include "platform/script/Engine.h"
 
 #include "base/Log.h"
+#include "base/SystemRandom.h"
 #include "platform/script/BuiltinCommands.h"
 #include "platform/script/Parameter.h"
 
@@ -27,6 +28,9 @@ Engine::Engine(EngineOptions options)
     _input = std::make_unique<InputManager>(*_printers);
     _state = std::make_unique<StateManager>(*this, _options.rollbackCapacity);
     _player = std::make_unique<Player>(*this, true);
+    if (!_options.random) {
+        _ownRandom = std::make_unique<base::SystemRandom>();
+    }
     // Lip sync: a speaker's mouth moves while its line is being revealed.
     _printers->PrintStarted.Connect(*this, [this](TextPrinter& printer) {
         if (!printer.Text().authorId.empty()) {

@@ -2,6 +2,7 @@
 
 #include "base/Cancellation.h"
 #include "base/FrameClock.h"
+#include "base/IRandom.h"
 #include "base/LifetimeBound.h"
 #include "base/Listener.h"
 #include "base/Signal.h"
@@ -37,6 +38,8 @@ namespace script {
 struct EngineOptions {
     IStage* stage = nullptr;
     IScriptSource* scripts = nullptr;
+    /// The engine's random numbers (a timed choice's pick); a generator of its own when left empty.
+    base::IRandom* random = nullptr;
     /// Where the save slots live; the slot names are encoded below it.
     std::filesystem::path saveFolder;
     std::string sourceLocale = "en";
@@ -93,6 +96,7 @@ public:
     StateManager& State() { return *_state; }
     LocalizationManager& Localization() { return _localization; }
     IStage& Stage() { return *_options.stage; }
+    base::IRandom& Random() { return _options.random ? *_options.random : *_ownRandom; }
 
     /// Runs a script made from a text at run time on a player of its own and ends when that script ends. Its
     /// jumps move the main player. Throws ScriptError for a faulty text.
@@ -130,6 +134,7 @@ private:
     std::unique_ptr<InputManager> _input;
     std::unique_ptr<StateManager> _state;
     std::unique_ptr<Player> _player;
+    std::unique_ptr<base::IRandom> _ownRandom;
     base::CancellationSource _generated;
     base::FrameClock::Subscription _frames;
     bool _started = false;

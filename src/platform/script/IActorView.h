@@ -23,8 +23,6 @@ public:
     virtual base::Task<> ChangeTint(Color tint, Transition transition, base::CancellationToken token) = 0;
     virtual base::Task<> ChangeLook(LookDirection look, Transition transition, base::CancellationToken token) = 0;
     virtual base::Task<> ChangeBlur(double intensity, Transition transition, base::CancellationToken token) = 0;
-    /// The actor's lines are being revealed (true) or have been (false); for lip sync.
-    virtual void SetSpeaking(bool speaking) {}
 };
 
 } // namespace script

@@ -17,6 +17,15 @@ bool LocalizationManager::IsAvailable(const std::string& locale) const {
     return std::find(_locales.begin(), _locales.end(), locale) != _locales.end();
 }
 
+std::vector<std::string> LocalizationManager::ResourceAddresses(std::string_view address) const {
+    std::vector<std::string> addresses;
+    if (_current != _source) {
+        addresses.push_back(fmt::format("{}/{}", _current, address));
+    }
+    addresses.emplace_back(address);
+    return addresses;
+}
+
 base::Task<> LocalizationManager::SelectLocale(std::string locale) {
     if (!IsAvailable(locale)) {
         throw std::invalid_argument(fmt::format("the story has no locale \"{}\"", locale));

@@ -4,6 +4,7 @@
 #include "base/Task.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace script {
@@ -18,6 +19,10 @@ public:
     const std::string& CurrentLocale() const { return _current; }
     const std::vector<std::string>& Locales() const { return _locales; }
     bool IsAvailable(const std::string& locale) const;
+
+    /// Where a localisable resource (an actor's template, a picture with text) is looked for, in order: the
+    /// current locale's own ("de/Kim"), then the source resource ("Kim").
+    std::vector<std::string> ResourceAddresses(std::string_view address) const;
 
     /// Fails (std::invalid_argument) for a locale that the story is not available in.
     base::Task<> SelectLocale(std::string locale);

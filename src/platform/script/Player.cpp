@@ -74,6 +74,9 @@ void Player::JumpTo(const JumpTarget& target) {
 
 void Player::Stop() {
     _pendingJump.reset();
+    // A run that waits on something of its own ends when that wait ends; it no longer counts as playing.
+    _running = false;
+    ++_generation;
     _runSource.Cancel();
 }
 
@@ -90,7 +93,8 @@ void Player::Start(Position position, bool nextFrame) {
     _runSource = base::CancellationSource();
     _running = true;
     _endAfterStep = false;
-    _run = Run(std::move(position), nextFrame, _runSource.Token());
+    std::uint64_t generation = ++_generation;
+    _run = Run(std::move(position), nextFrame, _runSource.Token(), generation);
 }
 
 base::Task<> Player::InterruptNextFrame() {
@@ -120,7 +124,7 @@ Player::Position Player::Resolve(const JumpTarget& target) const {
     return position;
 }
 
-base::Task<> Player::Run(Position position, bool nextFrame, base::CancellationToken token) {
+base::Task<> Player::Run(Position position, bool nextFrame, base::CancellationToken token, std::uint64_t generation) {
     try {
         if (nextFrame) {
             co_await base::NextFrame(token);
@@ -147,13 +151,19 @@ base::Task<> Player::Run(Position position, bool nextFrame, base::CancellationTo
                     throw;
                 }
             }
+            // A stopped run may only learn of it here, when a step that did not wait on its token ends.
+            token.ThrowIfCancelled();
         }
     } catch (const base::OperationCancelled&) {
-        _running = false;
+        if (generation == _generation) {
+            _running = false;
+        }
         throw;
     }
-    _running = false;
-    _endAfterStep = false;
+    if (generation == _generation) {
+        _running = false;
+        _endAfterStep = false;
+    }
 }
 
 std::optional<std::size_t> Player::Enter(Position position) {
@@ -219,6 +229,7 @@ base::Task<std::optional<std::size_t>> Player::Step(std::size_t index, base::Can
     case Item::Kind::Command:
         if (!item.condition || Test(*script, item)) {
             co_await RunCommand(*script, item, token);
+            token.ThrowIfCancelled();
             CommandExecuted.Emit(*script, item);
         }
         if (IsChoice(item) && EndsChoiceGroup(*script, index)) {
@@ -405,8 +416,9 @@ void Player::SetWaiting(Wait wait) {
 base::Task<> Player::PlayToEnd(std::shared_ptr<const Script> script, base::CancellationToken token) {
     _runSource = base::CancellationSource(std::initializer_list<base::CancellationToken>{token});
     _running = true;
+    std::uint64_t generation = ++_generation;
     try {
-        co_await Run({std::move(script), 0, Wait::None}, false, _runSource.Token());
+        co_await Run({std::move(script), 0, Wait::None}, false, _runSource.Token(), generation);
     } catch (...) {
         HideOwnPrinters();
         throw;

@@ -89,7 +89,7 @@ private:
 
     void Start(Position position, bool nextFrame);
     base::Task<> InterruptNextFrame();
-    base::Task<> Run(Position position, bool nextFrame, base::CancellationToken token);
+    base::Task<> Run(Position position, bool nextFrame, base::CancellationToken token, std::uint64_t generation);
     std::optional<std::size_t> Enter(Position position);
     base::Task<> KeepFrameBudget(base::CancellationToken token);
     base::Task<std::optional<std::size_t>> Resume(Wait wait, base::CancellationToken token);
@@ -119,6 +119,7 @@ private:
     base::CancellationSource _runSource;
     std::unique_ptr<base::CancellationSource> _interrupt;
     bool _interruptible = false;
+    std::uint64_t _generation = 0;
     std::uint64_t _frame = 0;
     std::size_t _stepsThisFrame = 0;
     std::set<std::string> _shownPrinters;

@@ -1,5 +1,7 @@
 #include "ScriptTest.h"
 #include "base/Awaitables.h"
+#include "base/CompletionSource.h"
+#include "platform/script/LipSyncer.h"
 #include "platform/script/Parameter.h"
 
 #include <fmt/format.h>
@@ -43,13 +45,36 @@ public:
     }
 };
 
+/// Stands in for a game command that marks progress.
+class MarkCommand final : public Command {
+public:
+    base::Task<> Execute(base::CancellationToken) override {
+        g_calls.push_back(fmt::format("marked from line {} of {}", GetItem().line, GetScript().Name()));
+        co_return;
+    }
+};
+
+std::optional<base::CompletionSource<>> g_release;
+
+/// Waits for something that no token ends, as a call to a service does.
+class HoldCommand final : public Command {
+public:
+    base::Task<> Execute(base::CancellationToken) override {
+        co_await g_release->Task();
+        g_calls.push_back("held call ended");
+    }
+};
+
 class CommandTest : public ScriptTest {
 protected:
     CommandTest() {
         g_calls.clear();
+        GetEngine().Commands().Register<MarkCommand>("MarkEpisodeProgress");
         GetEngine().Commands().Register<EchoCommand>("changePersonality");
         GetEngine().Commands().Register<BranchCommand>("Branch");
         GetEngine().Commands().Register<FailLaterCommand>("failLater");
+        GetEngine().Commands().Register<HoldCommand>("hold");
+        g_release.emplace();
     }
 };
 
@@ -119,6 +144,54 @@ TEST_F(CommandTest, AGeneratedHintPrintsOnItsOwnPrinterWithoutTakingTheStorysPri
     EXPECT_TRUE(hint.IsDone());
     EXPECT_EQ(Seen(), (Lines{"HelpWindow hidden"}));
     EXPECT_EQ(GetEngine().MainPlayer().PrinterName(), "Dialogue");
+}
+
+TEST_F(CommandTest, AStoryStartedWhileAStoppedCommandStillWaitsPlaysAtOnceAndAlone) {
+    AddScript("Other", "Another story.");
+    Play("@hold\nNever shown.");
+    GetEngine().MainPlayer().Stop();
+    auto play = GetEngine().MainPlayer().PreloadAndPlay("Other");
+    Settle();
+    g_release->SetResult();
+    Settle();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Another story."}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"held call ended"}));
+    EXPECT_EQ(GetEngine().MainPlayer().PlayedScript()->Name(), "Other");
+}
+
+TEST_F(CommandTest, TheGamesStageScriptsRunAsTheyStand) {
+    Variables& variables = GetEngine().GetVariables();
+    variables.Set("CharacterEmotion", "Kim.Smile");
+    variables.Set("CharOffset", "44.5");
+    variables.Set("CameraOffset", "-0.5");
+    auto show = GetEngine().RunScript("ShowCharCommand generated script",
+                                      "@camera offset:{CameraOffset},0 time:0.3 wait:false\n"
+                                      "@char {CharacterEmotion} pos:{CharOffset} time:0.5 wait:true\n"
+                                      "@wait 0.3");
+    Frames(45);
+    EXPECT_FALSE(show.IsDone()) << "the move takes 0.5 s and the wait 0.3 s more";
+    Frames(6);
+    EXPECT_TRUE(show.IsDone());
+    EXPECT_EQ(Seen(), (Lines{"camera to -0.5,0 zoom 1 over 0.3s", "Kim looks Smile over 0.5s",
+                             "Kim moves to 44.5,0 over 0.5s", "Kim appears over 0.5s"}));
+    variables.Set("CharOffset", "100");
+    auto hide = GetEngine().RunScript("HideCharCommand generated script",
+                                      "@char {CharacterEmotion} pos:{CharOffset},0 time:0.5 wait:true");
+    Settle();
+    EXPECT_TRUE(hide.IsDone());
+    EXPECT_EQ(Seen(), (Lines{"Kim moves to 100,0 over 0.5s"}));
+    auto mark = GetEngine().RunScript("MarkEpisodeProgress", "@markEpisodeProgress");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"marked from line 1 of MarkEpisodeProgress"}));
+}
+
+TEST_F(CommandTest, ALipSyncerFollowsItsSpeakerWhileLipSyncIsAllowed) {
+    std::vector<std::string> mouth;
+    LipSyncer kim(GetEngine().Characters(), "Kim", [&](bool speaking) { mouth.push_back(speaking ? "open" : "shut"); });
+    Play("Kim: One.\nLee: Two.\nKim: Three.");
+    Tap();
+    kim.SetAllowed(false);
+    Tap();
+    EXPECT_EQ(mouth, (std::vector<std::string>{"open", "shut", "shut"}));
 }
 
 TEST_F(CommandTest, ServicesStartByPriorityResetAndGoInReverse) {

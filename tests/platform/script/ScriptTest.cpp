@@ -34,6 +34,9 @@ Engine& ScriptTest::GetEngine() {
         _engine->Faulted.Connect(_listener, [this](const ScriptError::Fault& fault) {
             _stage.GetTranscript().Add(fmt::format("error on line {}: {}", fault.line, fault.cause));
         });
+        _engine->Characters().SpeakingChanged.Connect(_listener, [this](const std::string& id, bool speaking) {
+            _stage.GetTranscript().Add(fmt::format("{} {}", id, speaking ? "speaks" : "is silent"));
+        });
         auto start = _engine->Start();
         Frames(1);
         EXPECT_TRUE(start.IsDone());

@@ -87,9 +87,6 @@ public:
         _transcript.Add(fmt::format("{} blurred {}{}", _id, Number(intensity), Timed(transition)));
         co_await Take(transition, token);
     }
-    void SetSpeaking(bool speaking) override {
-        _transcript.Add(fmt::format("{} {}", _id, speaking ? "speaks" : "is silent"));
-    }
 
 private:
     std::string _id;
