@@ -107,11 +107,14 @@ void EpisodeProgressResetter::ResetProgressToEpisode(const std::string& resetTo,
     }
     if (auto* progress = profile.storiesProgress.TryGet(storyId)) {
         const auto* episode = config.episodes.TryGet(resetTo);
-        if (episode && !episode->scriptNames.empty()) {
-            *progress = episode->scriptNames.front();
-        } else {
+        if (!episode) {
             base::log::Error("[EpisodeProgressResetter:RollbackLastScript] failed to find episode config by id: {}",
                              resetTo);
+        } else if (episode->scriptNames.empty()) {
+            // Without a first script there is nothing to go back to; the story keeps its progress.
+            base::log::Error("[EpisodeProgressResetter:RollbackLastScript] episode {} has no scripts", resetTo);
+        } else {
+            *progress = episode->scriptNames.front();
         }
     }
     const auto from = PositionOf(episodes, resetFrom);

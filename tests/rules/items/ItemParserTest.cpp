@@ -89,6 +89,14 @@ TEST_F(ItemsTest, TextsParseInOrderByKindPrecedence) {
     }
     EXPECT_EQ(Describe(ItemParser::Parse("skin_a, soft", nullptr)), Texts{"currency:soft#1"})
         << "lists and skins need a catalogue";
+    std::string longText;
+    for (int i = 0; i < 100'000; ++i) {
+        longText += "soft#1, ";
+    }
+    longText += "hard#" + std::string(100'000, '7');
+    const auto many = ItemParser::Parse(longText, &catalogue.config);
+    ASSERT_EQ(many.size(), 100'001u);
+    EXPECT_EQ(many.back()->Amount(), 0) << "an amount that does not fit reads as 0";
     const auto soft = std::dynamic_pointer_cast<const CurrencyItem>(ItemParser::Parse("Soft#1", nullptr).at(0));
     EXPECT_EQ(soft->currencyId(), CurrencyId::Soft);
 }
