@@ -76,6 +76,20 @@ base::Task<> StateManager::Restore(nlohmann::json state) {
             throw SlotLoadError(fmt::format("the saved story cannot go on: {}", error.what()));
         }
     }
+    nlohmann::json before = Capture();
+    std::string fault;
+    try {
+        co_await Apply(std::move(state));
+        co_return;
+    } catch (const nlohmann::json::exception& error) {
+        fault = error.what();
+    }
+    // A record of the wrong shape came to light half way: the state as it was comes back.
+    co_await Apply(std::move(before));
+    throw SlotLoadError(fmt::format("the saved state is damaged: {}", fault));
+}
+
+base::Task<> StateManager::Apply(nlohmann::json state) {
     _restoring = true;
     try {
         _engine.StopScripts();
@@ -87,12 +101,12 @@ base::Task<> StateManager::Restore(nlohmann::json state) {
         co_await _engine.Choices().Load(state.at("choices"));
         co_await _engine.UI().Load(state.at("windows"));
         _engine.Audio().Load(state.at("audio"));
+        _engine.MainPlayer().Restore(state.at("player"));
     } catch (...) {
         _restoring = false;
         throw;
     }
     _restoring = false;
-    _engine.MainPlayer().Restore(player);
 }
 
 base::Task<> StateManager::SaveGame(std::string slot) {

@@ -50,6 +50,7 @@ private:
     };
 
     static void Validate(const nlohmann::json& state);
+    base::Task<> Apply(nlohmann::json state);
 
     Engine& _engine;
     SlotManager _slots;

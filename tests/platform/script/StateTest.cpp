@@ -124,13 +124,18 @@ TEST_F(StateTest, ADamagedSlotIsAReportedFailureAndTheStoryStaysWhereItWas) {
     Save("good");
     std::ifstream original(GetEngine().State().Slots().PathOf("good"));
     std::string good((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    auto replaced = [&good](std::string_view from, std::string_view to) {
+        std::string contents = good;
+        return contents.replace(contents.find(from), from.size(), to);
+    };
     const std::vector<std::string> damaged = {
         "",
         good.substr(0, good.size() / 2),
         "[1, 2, 3]",
         R"({"format": "something else"})",
-        std::string(good).replace(good.find("\"characters\":["), 14, "\"characters\":[7,"),
-        std::string(good).replace(good.find("\"script\":\"Test\""), 15, "\"script\":\"Gone\""),
+        replaced("\"characters\":[", "\"characters\":[7,"),
+        replaced("\"script\":\"Test\"", "\"script\":\"Gone\""),
+        replaced("\"text\":\"Keep me.\"", "\"text\":5"),
     };
     for (const std::string& contents : damaged) {
         std::ofstream(GetEngine().State().Slots().PathOf("bad"), std::ios::trunc) << contents;
@@ -140,7 +145,9 @@ TEST_F(StateTest, ADamagedSlotIsAReportedFailureAndTheStoryStaysWhereItWas) {
         EXPECT_THROW(load.Result(), SlotLoadError) << contents;
     }
     EXPECT_THROW(Await(GetEngine().State().LoadGame("missing")), SlotLoadError);
+    Settle();
     Seen();
+    EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, "Keep me.");
     Tap();
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Next."}));
 }
