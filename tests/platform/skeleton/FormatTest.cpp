@@ -68,7 +68,7 @@ TEST(SkeletonFormat, FaultsNameTheFileAndTheField) {
          "small.json: slots[2].blend: must be normal, additive, multiply or screen"},
         {[](json& j) { j["images"]["a"]["file"] = "../../secret.svg"; },
          "small.json: images[\"a\"].file: must not leave the skeleton file's folder"},
-        {[](json& j) { j["images"]["a"]["file"] = "/tmp/a.svg"; },
+        {[](json& j) { j["images"]["a"]["file"] = "/pictures/a.svg"; },
          "small.json: images[\"a\"].file: must be relative to the skeleton file"},
         {[](json& j) { j["images"]["b"]["file"] = "b.gif"; },
          "small.json: images[\"b\"].file: must be an .svg or .png file"},

@@ -1,12 +1,15 @@
 #include "platform/skeleton/quick/SkeletonItem.h"
 
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace skeleton {
 namespace {
@@ -140,6 +143,26 @@ TEST_F(SkeletonItemTest, SkinsAndLayersChangeWhatIsDrawn) {
     EXPECT_EQ(Count(Grab(), cheek, pink), 0);
     item->SetLayerWeight(item->FindLayer("happy"), 1);
     EXPECT_GT(Count(Grab(), cheek, pink), 10); // the happy face blushes
+}
+
+TEST_F(SkeletonItemTest, TemplatesSetItUpInQml) {
+    SkeletonItem::RegisterQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQuick\nimport Matinee.Skeleton\n"
+                                     "SkeletonItem { source: \"%1\"; skins: [\"top/hoodie\"]; tint: \"#80ff8080\";"
+                                     " playing: false; width: 300; height: 400 }")
+                          .arg(QUrl::fromLocalFile(RigFile()).toString())
+                          .toUtf8(),
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto* fromQml = qobject_cast<SkeletonItem*>(object.get());
+    ASSERT_NE(fromQml, nullptr) << component.errorString().toStdString();
+    ASSERT_NE(fromQml->Figure(), nullptr) << fromQml->Error().toStdString();
+    const Skeleton& pose = fromQml->Figure()->Pose();
+    EXPECT_EQ(pose.Data().images[pose.SlotAttachment(pose.Data().FindSlot("top"))->image].name, "hoodie");
+    EXPECT_NEAR(fromQml->Tint().alphaF(), 0.5, 0.01) << fromQml->Tint().name(QColor::HexArgb).toStdString();
+    EXPECT_FALSE(fromQml->Playing());
 }
 
 TEST_F(SkeletonItemTest, AFaultyFileShowsNothingAndSaysWhy) {
