@@ -30,7 +30,7 @@ std::variant<Options, OptionsError> ParseOptions(const QStringList& arguments) {
             continue;
         }
         const bool takesValue = argument == QLatin1String("--data-dir") || argument == QLatin1String("--content") ||
-                                argument == QLatin1String("--size");
+                                argument == QLatin1String("--size") || argument == QLatin1String("--screenshot");
         if (!takesValue) {
             return OptionsError{QStringLiteral("unknown option '%1' (see --help)").arg(argument)};
         }
@@ -40,6 +40,8 @@ std::variant<Options, OptionsError> ParseOptions(const QStringList& arguments) {
         const QString& value = arguments[++i];
         if (argument == QLatin1String("--data-dir")) {
             options.dataDir = value;
+        } else if (argument == QLatin1String("--screenshot")) {
+            options.screenshotFile = value;
         } else if (argument == QLatin1String("--content")) {
             if (!QDir(value).exists()) {
                 return OptionsError{QStringLiteral("content folder '%1' does not exist").arg(value)};

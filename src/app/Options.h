@@ -14,6 +14,7 @@ struct Options {
     QString contentDir; ///< empty: the project's content folder
     QSize windowSize{540, 960};
     bool help = false;
+    QString screenshotFile; ///< a developer's option, not in the help: save what the window shows, then quit
 };
 
 /// A command line that can't be used, as the one line to tell the user.

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Button.h"
 #include "platform/scene/Group.h"
+#include "platform/scene/HeartUIElement.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"
 
@@ -17,6 +18,7 @@ void QmlTypes::Register() {
     qmlRegisterType<Label>(Module, 1, 0, "Label");
     qmlRegisterType<Picture>(Module, 1, 0, "Picture");
     qmlRegisterType<Group>(Module, 1, 0, "Group");
+    RegisterComponent<HeartUIElement>("HeartUIElement");
 }
 
 } // namespace scene

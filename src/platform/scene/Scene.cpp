@@ -270,6 +270,7 @@ void Scene::Doom(QObject* object) {
 }
 
 void Scene::RunFrame(Component::Seconds deltaTime) {
+    _deltaTime = deltaTime;
     std::vector<QPointer<Component>> live(_components.begin(), _components.end());
     for (const auto& component : live) {
         if (component != nullptr && component->_enabledNow && !component->_started) {
@@ -324,13 +325,13 @@ void Scene::DestroyNow(QObject* object) {
     delete object;
 }
 
-void Scene::SetTranslator(std::function<QString(const QString&)> translate) {
+void Scene::SetTranslator(Translator translate) {
     _translate = std::move(translate);
     Q_EMIT languageChanged();
 }
 
-QString Scene::Translate(const QString& term) const {
-    return _translate ? _translate(term) : term;
+QString Scene::Translate(const QString& term, const QStringList& arguments) const {
+    return _translate ? _translate(term, arguments) : term;
 }
 
 QQuickItem* Scene::FindByName(const QString& name) const {

@@ -44,6 +44,8 @@ public:
 
     QQmlEngine& Engine();
     base::FrameClock& Clock() { return _clock; }
+    /// The length of the frame that ran last, as a component's frame sees it.
+    Component::Seconds DeltaTime() const { return _deltaTime; }
     QString ContentRoot() const { return _contentRoot; }
 
     /// The object that holds everything on screen; `FindByName` searches below it.
@@ -66,9 +68,12 @@ public:
     /// The first active object below the root whose name is `name`, in tree order.
     QQuickItem* FindByName(const QString& name) const;
 
-    /// How labels turn a localisation term into the text shown; set again when the language changes.
-    void SetTranslator(std::function<QString(const QString& term)> translate);
-    QString Translate(const QString& term) const;
+    using Translator = std::function<QString(const QString& term, const QStringList& arguments)>;
+    /// How labels turn a localisation term, with the values for its placeholders, into the text shown.
+    void SetTranslator(Translator translate);
+    QString Translate(const QString& term, const QStringList& arguments = {}) const;
+    /// Every label shows its term anew; call when the language changes.
+    void RefreshTerms() { Q_EMIT languageChanged(); }
 
 Q_SIGNALS:
     void languageChanged();
@@ -89,6 +94,7 @@ private:
     base::FrameClock& _clock;
     base::FrameClock::Subscription _frames;
     bool _endOfFrameBooked = false;
+    Component::Seconds _deltaTime{0};
     std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<FrameAnimationDriver> _animationDriver;
     QPointer<QQuickItem> _root;
@@ -96,7 +102,7 @@ private:
     std::vector<std::vector<Component*>*> _pendingStack;
     std::vector<QPointer<QObject>> _doomed;
     std::vector<QPointer<QQuickItem>> _instances;
-    std::function<QString(const QString&)> _translate;
+    Translator _translate;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -14,7 +14,8 @@ void TextWidget::SetText(const QString& text) {
     Show(text);
 }
 
-void TextWidget::SetTerm(const QString& term) {
+void TextWidget::SetTerm(const QString& term, const QStringList& arguments) {
+    _arguments = arguments;
     if (_term != term) {
         _term = term;
         Q_EMIT termChanged();
@@ -35,7 +36,7 @@ void TextWidget::Translate() {
         return;
     }
     Scene* scene = OwnerScene();
-    Show(scene != nullptr ? scene->Translate(_term) : _term);
+    Show(scene != nullptr ? scene->Translate(_term, _arguments) : _term);
 }
 
 void TextWidget::Show(const QString& text) {

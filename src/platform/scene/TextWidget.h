@@ -13,7 +13,7 @@ namespace scene {
 class TextWidget : public Widget {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
-    Q_PROPERTY(QString term READ Term WRITE SetTerm NOTIFY termChanged)
+    Q_PROPERTY(QString term READ Term WRITE SetTemplateTerm NOTIFY termChanged)
 
 public:
     explicit TextWidget(QQuickItem* parent = nullptr);
@@ -21,7 +21,8 @@ public:
     QString Text() const { return _text; }
     void SetText(const QString& text);
     QString Term() const { return _term; }
-    void SetTerm(const QString& term);
+    /// Shows the term's text, with `arguments` in its placeholders {0}, {1}, ...
+    void SetTerm(const QString& term, const QStringList& arguments = {});
 
 Q_SIGNALS:
     void textChanged();
@@ -31,11 +32,13 @@ protected:
     void componentComplete() override;
 
 private:
+    void SetTemplateTerm(const QString& term) { SetTerm(term); }
     void Translate();
     void Show(const QString& text);
 
     QString _text;
     QString _term;
+    QStringList _arguments;
     QMetaObject::Connection _languageWatch;
 };
 

@@ -66,13 +66,16 @@ TEST_F(WidgetTest, TermsShowTranslatedAndFollowTheLanguageWhilePlainTextStaysAsG
     auto* body = qobject_cast<Label*>(GetScene().FindByName("body"));
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->Text(), "UI/Body");
-    GetScene().SetTranslator([](const QString& term) { return QStringLiteral("<b>") + term + QStringLiteral("</b>"); });
+    GetScene().SetTranslator(
+        [](const QString& term, const QStringList&) { return QStringLiteral("<b>") + term + QStringLiteral("</b>"); });
     EXPECT_EQ(body->Text(), "<b>UI/Body</b>");
 
     body->SetText(QStringLiteral("<i>Ana</i>"));
     EXPECT_EQ(body->Term(), "");
-    GetScene().SetTranslator([](const QString& term) { return term + QStringLiteral("!"); });
+    GetScene().SetTranslator([](const QString& term, const QStringList& values) { return term + values.join("+"); });
     EXPECT_EQ(body->Text(), "<i>Ana</i>") << "plain text is not a term and does not change with the language";
+    body->SetTerm(QStringLiteral("UI/Count"), {QStringLiteral("1"), QStringLiteral("2")});
+    EXPECT_EQ(body->Text(), "UI/Count1+2");
 }
 
 TEST_F(WidgetTest, AModalWindowDimsAndBlocksWhatLiesBehindUntilItGoes) {
