@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/backend/ITimeService.h"
+#include "platform/backend/IHttpClient.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace core {
+
+/// Server time from a public time API whose reply carries the time in its field "datetime". Not bound: a second
+/// source kept beside the backend's.
+class PublicTimeApiService final : public ITimeService {
+public:
+    /// The address comes from the settings; its path is /api/timezone/Etc/UTC.
+    PublicTimeApiService(std::shared_ptr<backend::IHttpClient> http, std::string timeApiUrl)
+        : _http(std::move(http)), _timeApiUrl(std::move(timeApiUrl)) {}
+
+    base::Task<TimeResult> GetServerTimeAsync(base::CancellationToken token) override;
+
+    /// The reply's time in UTC; none when the JSON, the field or the time can't be read. Raises nothing.
+    static std::optional<TimeResult::TimePoint> ParseTime(const std::string& json);
+
+    const std::string& TimeApiUrl() const { return _timeApiUrl; }
+
+private:
+    std::shared_ptr<backend::IHttpClient> _http;
+    std::string _timeApiUrl;
+};
+
+} // namespace core
