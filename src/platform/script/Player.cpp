@@ -21,14 +21,21 @@ bool IsChoice(const Item& item) {
 
 constexpr std::string_view WaitNames[] = {"running", "tap", "choice", "input"};
 
-/// Clears the player's interruptible mark when a wait ends, however it ends.
+/// Clears the player's interruptible mark when a wait ends, however it ends, unless the player is gone.
 class InterruptibleScope {
 public:
-    explicit InterruptibleScope(bool& flag) : _flag(flag) { _flag = true; }
-    ~InterruptibleScope() { _flag = false; }
+    InterruptibleScope(bool& flag, std::weak_ptr<const bool> life) : _flag(flag), _life(std::move(life)) {
+        _flag = true;
+    }
+    ~InterruptibleScope() {
+        if (!_life.expired()) {
+            _flag = false;
+        }
+    }
 
 private:
     bool& _flag;
+    std::weak_ptr<const bool> _life;
 };
 
 } // namespace
@@ -125,6 +132,7 @@ Player::Position Player::Resolve(const JumpTarget& target) const {
 }
 
 base::Task<> Player::Run(Position position, bool nextFrame, base::CancellationToken token, std::uint64_t generation) {
+    std::weak_ptr<const bool> life = _life;
     try {
         if (nextFrame) {
             co_await base::NextFrame(token);
@@ -147,7 +155,7 @@ base::Task<> Player::Run(Position position, bool nextFrame, base::CancellationTo
             try {
                 next = co_await Step(*next, token);
             } catch (const base::OperationCancelled&) {
-                if (!_pendingJump || token.IsCancelled()) {
+                if (life.expired() || token.IsCancelled() || !_pendingJump) {
                     throw;
                 }
             }
@@ -155,7 +163,8 @@ base::Task<> Player::Run(Position position, bool nextFrame, base::CancellationTo
             token.ThrowIfCancelled();
         }
     } catch (const base::OperationCancelled&) {
-        if (generation == _generation) {
+        // A player that died unwinds its coroutines later; they must not touch it.
+        if (!life.expired() && generation == _generation) {
             _running = false;
         }
         throw;
@@ -222,6 +231,7 @@ base::Task<std::optional<std::size_t>> Player::Step(std::size_t index, base::Can
         } catch (const base::OperationCancelled&) {
             throw;
         } catch (const std::exception& error) {
+            token.ThrowIfCancelled(); // the engine may be going
             _engine.ReportFault(*script, item.line, error.what());
         }
         CommandExecuted.Emit(*script, item);
@@ -282,6 +292,8 @@ base::Task<> Player::RunCommand(const Script& script, const Item& item, base::Ca
     } catch (const base::OperationCancelled&) {
         throw;
     } catch (const std::exception& error) {
+        // A command that waited on something of its own may end after the engine began to go.
+        token.ThrowIfCancelled();
         _engine.ReportFault(script, item.line, fmt::format("@{} failed: {}", item.command, error.what()));
     }
 }
@@ -293,12 +305,14 @@ base::Task<> Player::RunInBackground(Command& command, std::shared_ptr<const Scr
     } catch (const base::OperationCancelled&) {
         throw;
     } catch (const std::exception& error) {
+        token.ThrowIfCancelled();
         _engine.ReportFault(*script, item.line, fmt::format("@{} failed: {}", item.command, error.what()));
     }
     std::erase_if(_background, [&command](const auto& running) { return running.get() == &command; });
 }
 
 base::Task<> Player::Print(const Item& item, base::CancellationToken token) {
+    std::weak_ptr<const bool> life = _life;
     std::string text = item.text.Fill(_engine.Lookup());
     TextPrinter& printer = _engine.Printers().Get(_printer);
     PrintedText printed{item.speaker, {}, std::move(text)};
@@ -313,13 +327,13 @@ base::Task<> Player::Print(const Item& item, base::CancellationToken token) {
     }
     _shownPrinters.insert(_printer);
     {
-        InterruptibleScope scope(_interruptible);
+        InterruptibleScope scope(_interruptible, _life);
         _interrupt = std::make_unique<base::CancellationSource>(std::initializer_list<base::CancellationToken>{token});
         try {
             co_await _engine.Printers().Print(printer, std::move(printed), _interrupt->Token());
         } catch (...) {
             // A line cut short by a jump never finishes printing; its speaker falls silent all the same.
-            if (!item.speaker.empty()) {
+            if (!life.expired() && !item.speaker.empty()) {
                 _engine.Characters().SetSpeaking(item.speaker, false);
             }
             throw;
@@ -329,22 +343,25 @@ base::Task<> Player::Print(const Item& item, base::CancellationToken token) {
 }
 
 base::Task<> Player::WaitForTap(base::CancellationToken token) {
-    InterruptibleScope scope(_interruptible);
+    InterruptibleScope scope(_interruptible, _life);
     _interrupt = std::make_unique<base::CancellationSource>(std::initializer_list<base::CancellationToken>{token});
     SetWaiting(Wait::Tap);
     InputManager& input = _engine.Input();
     std::uint64_t start = input.ContinueCount();
+    std::weak_ptr<const bool> life = _life;
     try {
         co_await base::WaitUntil([&input, start] { return input.ContinueCount() != start; }, _interrupt->Token());
     } catch (...) {
-        SetWaiting(Wait::None);
+        if (!life.expired()) {
+            SetWaiting(Wait::None);
+        }
         throw;
     }
     SetWaiting(Wait::None);
 }
 
 base::Task<> Player::WaitFor(std::chrono::duration<double> duration, base::CancellationToken token) {
-    InterruptibleScope scope(_interruptible);
+    InterruptibleScope scope(_interruptible, _life);
     _interrupt = std::make_unique<base::CancellationSource>(std::initializer_list<base::CancellationToken>{token});
     co_await base::Delay(duration, _interrupt->Token());
 }
@@ -364,13 +381,18 @@ base::Task<std::optional<std::size_t>> Player::AwaitChoice(base::CancellationTok
     }
     ChoiceOption option;
     {
-        InterruptibleScope scope(_interruptible);
+        InterruptibleScope scope(_interruptible, _life);
         _interrupt = std::make_unique<base::CancellationSource>(std::initializer_list<base::CancellationToken>{token});
         SetWaiting(Wait::Choice);
+        std::weak_ptr<const bool> life = _life;
         try {
             option = co_await _engine.Choices().WaitForChoice(_interrupt->Token());
         } catch (...) {
-            SetWaiting(Wait::None);
+            if (!life.expired()) {
+                // The answers of a choice that a jump left go with it.
+                _engine.Choices().Reset();
+                SetWaiting(Wait::None);
+            }
             throw;
         }
         SetWaiting(Wait::None);
@@ -417,10 +439,13 @@ base::Task<> Player::PlayToEnd(std::shared_ptr<const Script> script, base::Cance
     _runSource = base::CancellationSource(std::initializer_list<base::CancellationToken>{token});
     _running = true;
     std::uint64_t generation = ++_generation;
+    std::weak_ptr<const bool> life = _life;
     try {
         co_await Run({std::move(script), 0, Wait::None}, false, _runSource.Token(), generation);
     } catch (...) {
-        HideOwnPrinters();
+        if (!life.expired()) {
+            HideOwnPrinters();
+        }
         throw;
     }
     HideOwnPrinters();

@@ -125,6 +125,8 @@ private:
     std::set<std::string> _shownPrinters;
     std::vector<std::unique_ptr<Command>> _background;
     base::Task<> _run;
+    /// Expires with the player; coroutines that unwind after its death check it before they touch it.
+    std::shared_ptr<const bool> _life = std::make_shared<const bool>(true);
 };
 
 } // namespace script

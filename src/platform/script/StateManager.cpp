@@ -90,7 +90,9 @@ base::Task<> StateManager::Restore(nlohmann::json state) {
 }
 
 base::Task<> StateManager::Apply(nlohmann::json state) {
-    _restoring = true;
+    // Held by the frame: the flag is set back even when the engine goes during the restore.
+    std::shared_ptr<bool> restoring = _restoring;
+    *restoring = true;
     try {
         _engine.StopScripts();
         _engine.GetVariables().LoadLocals(state.at("variables"));
@@ -103,10 +105,10 @@ base::Task<> StateManager::Apply(nlohmann::json state) {
         _engine.Audio().Load(state.at("audio"));
         _engine.MainPlayer().Restore(state.at("player"));
     } catch (...) {
-        _restoring = false;
+        *restoring = false;
         throw;
     }
-    _restoring = false;
+    *restoring = false;
 }
 
 base::Task<> StateManager::SaveGame(std::string slot) {
@@ -146,7 +148,7 @@ base::Task<> StateManager::ResetState() {
 }
 
 void StateManager::PushRollbackSnapshot(bool allowPlayerRollback) {
-    if (_restoring || _rollbackCapacity == 0) {
+    if (*_restoring || _rollbackCapacity == 0) {
         return;
     }
     _rollback.push_back({Capture(), allowPlayerRollback});

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -56,7 +57,7 @@ private:
     SlotManager _slots;
     std::size_t _rollbackCapacity;
     std::deque<Snapshot> _rollback;
-    bool _restoring = false;
+    std::shared_ptr<bool> _restoring = std::make_shared<bool>(false);
 };
 
 } // namespace script

@@ -120,12 +120,20 @@ Next episode.
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Next episode."}));
 }
 
-TEST_F(CommandTest, AJumpCutsAWaitForATapShort) {
-    Play("Waiting here.\nNot this.\n# there\nThere.");
-    Seen();
-    auto run = GetEngine().RunScript("Jump", "@goto .there");
-    Settle();
-    EXPECT_EQ(Seen(), (Lines{"Dialogue: There."}));
+TEST_F(CommandTest, AJumpCutsAWaitForTheReaderShort) {
+    const std::vector<std::string> waits = {"Waiting here.", "@wait input", "@wait 100", "@choice Old\n@choice Older"};
+    for (const std::string& wait : waits) {
+        RestartEngine();
+        Seen();
+        Play(wait + "\nNot this.\n# there\n@choice New\n@choice Newer");
+        Seen();
+        auto run = GetEngine().RunScript("Jump", "@goto .there");
+        Settle();
+        Lines seen = Seen();
+        ASSERT_FALSE(seen.empty()) << wait;
+        EXPECT_EQ(seen.back(), "Choices: New | Newer") << wait;
+        EXPECT_EQ(GetEngine().Choices().Get("").Choices().size(), 2u) << wait;
+    }
 }
 
 TEST_F(CommandTest, ACommandThatFailsLaterIsReportedWithItsLine) {
@@ -232,15 +240,21 @@ TEST_F(CommandTest, ServicesStartByPriorityResetAndGoInReverse) {
 
 TEST_F(CommandTest, AnEngineCanBeMadeAndDestroyedAgainAndAgainMidStory) {
     AddScript("Test", "@char Kim time:5\nLine.\n@choice A\n@choice B\n");
+    AddScript("Held", "@hold\nAfter.");
     for (int round = 0; round < 3; ++round) {
         RestartEngine();
-        auto play = GetEngine().MainPlayer().PreloadAndPlay("Test");
+        GetEngine().Commands().Register<HoldCommand>("hold");
+        auto play = GetEngine().MainPlayer().PreloadAndPlay(round == 2 ? "Held" : "Test");
         Frames(3);
         auto generated = GetEngine().RunScript("gen", "@wait 10");
+        auto held = GetEngine().RunScript("held", "@hold\n@wait 1");
     }
     RestartEngine();
-    SUCCEED() << "the sanitizers watch for leaks and use after free";
+    // The commands that waited on something no token ends went with their engine: the end of that wait runs
+    // nothing of them, and nothing of the engines.
+    g_release->SetResult();
+    Frames(3);
+    EXPECT_TRUE(g_calls.empty());
 }
-
 } // namespace
 } // namespace script::testing

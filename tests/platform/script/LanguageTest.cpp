@@ -106,6 +106,16 @@ Ratio: 3:1
     EXPECT_EQ(items[4].arguments[0].value.LiteralText(), "A \"quoted\" answer");
 }
 
+TEST(ScriptParseTest, EveryStepKnowsTheLabelItStandsUnder) {
+    Script script = Script::Parse("S", "Before.\n# a\nIn a.\n@set x = 1\n# b\nIn b.");
+    std::vector<std::string> labels;
+    for (const Item& item : script.Items()) {
+        labels.push_back(item.label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"", "a", "a", "b"}));
+    EXPECT_EQ(script.FindLabel("b"), 3u);
+}
+
 TEST(ScriptParseTest, JumpTargets) {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
         {".endscene", "", "endscene"},
