@@ -81,6 +81,7 @@ BENCHMARK(StageFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTim
 } // namespace
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0"); // a frame as soon as one is asked for, not at the next display tick
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0); // measure drawing, not the display's refresh
     QSurfaceFormat::setDefaultFormat(format);
