@@ -80,6 +80,10 @@ TEST_F(SkeletonItemTest, DrawsTheFigureUprightInItsCanvas) {
     const int figure = Count(image, image.rect(), [](QColor c) { return !IsBackground(c); });
     EXPECT_GT(figure, 300 * 400 / 4);
     EXPECT_LT(figure, 300 * 400 * 3 / 4);
+
+    item->SetPixelsPerUnit(100000); // far past what a texture can hold: drawn at the largest size instead
+    const QColor sharp = Grab().pixelColor(Pixel(0, 4.9));
+    EXPECT_NEAR(sharp.red(), face.red(), 8) << sharp.name().toStdString();
 }
 
 TEST_F(SkeletonItemTest, TintAndAlphaChangeThePixels) {

@@ -23,6 +23,8 @@ namespace skeleton {
 namespace {
 
 constexpr int MaxImagePixels = 2048;
+// The figure's render texture stays within what every OpenGL ES device can draw into.
+constexpr double MaxTexturePixels = 4096;
 // Pictures are drawn again from their files when the drawing scale moves further than this from theirs.
 constexpr double RedrawScaleRatio = 1.25;
 
@@ -86,12 +88,18 @@ public:
             _device->Execute(_clearOnly);
             return;
         }
-        if (_pictureScale == 0 || _pixelsPerUnit > _pictureScale * RedrawScaleRatio ||
-            _pixelsPerUnit * RedrawScaleRatio < _pictureScale) {
-            DrawPictures();
+        try {
+            if (_pictureScale == 0 || _pixelsPerUnit > _pictureScale * RedrawScaleRatio ||
+                _pixelsPerUnit * RedrawScaleRatio < _pictureScale) {
+                DrawPictures();
+            }
+            _drawer->Record(_mesh, _figure->canvas, static_cast<float>(_pixelsPerUnit), _tint, _placement);
+            _drawer->Execute();
+        } catch (const std::exception& error) {
+            // A device that cannot make the texture shows an empty figure rather than ending the program.
+            base::log::Error("{}: cannot draw: {}", _figure->file, error.what());
+            _device->Execute(_clearOnly);
         }
-        _drawer->Record(_mesh, _figure->canvas, static_cast<float>(_pixelsPerUnit), _tint, _placement);
-        _drawer->Execute();
     }
 
     QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
@@ -118,7 +126,8 @@ private:
             return;
         }
         const double fit = std::min(surfaceWidth / canvas.width, surfaceHeight / canvas.height);
-        _pixelsPerUnit = chosenPixelsPerUnit > 0 ? chosenPixelsPerUnit : fit;
+        const double largest = MaxTexturePixels / std::max(canvas.width, canvas.height);
+        _pixelsPerUnit = std::min(chosenPixelsPerUnit > 0 ? chosenPixelsPerUnit : fit, largest);
         const auto halfWidth = static_cast<float>(canvas.width * fit / surfaceWidth);
         const auto halfHeight = static_cast<float>(canvas.height * fit / surfaceHeight);
         _placement = {-halfWidth, -halfHeight, halfWidth, halfHeight};
