@@ -339,6 +339,11 @@ base::Task<> Player::Print(const Item& item, base::CancellationToken token) {
             throw;
         }
     }
+    // A question stays on screen while its answers are offered; the answers are the wait.
+    const auto& items = _script->Items();
+    if (_index + 1 < items.size() && IsChoice(items[_index + 1])) {
+        co_return;
+    }
     co_await WaitForTap(token);
 }
 

@@ -84,9 +84,7 @@ After the choice, trust {trust}.
 # left
 Went left, trust {trust}.
 )");
-    EXPECT_EQ(Seen(), (Lines{"Dialogue: Pick one."}));
-    Tap();
-    EXPECT_EQ(Seen(), (Lines{"Choices: Left | Right"}));
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Pick one.", "Choices: Left | Right"}));
     EXPECT_EQ(GetEngine().MainPlayer().Waiting(), Player::Wait::Choice);
     Choose("Left");
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Went left, trust 1."}));
@@ -135,9 +133,7 @@ Skipped.
 # end
 The end.
 )");
-    EXPECT_EQ(Seen(), (Lines{"Dialogue: Hi {x} @goto .end <b>!"}));
-    Tap();
-    EXPECT_EQ(Seen(), (Lines{"Choices: {x} @goto .end <b>"}));
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Hi {x} @goto .end <b>!", "Choices: {x} @goto .end <b>"}));
     Choose("{x} @goto .end <b>");
     EXPECT_EQ(Seen(), (Lines{"Dialogue: The end."}));
 }
@@ -188,7 +184,7 @@ TEST_F(PlayerTest, InputWaitsAreAnnouncedAsTheyStartAndEnd) {
     std::vector<bool> waits;
     base::Listener listener;
     GetEngine().MainPlayer().WaitingForInputChanged.Connect(listener, [&](bool waiting) { waits.push_back(waiting); });
-    Play("One.\n@wait 0.5\n@choice A\n@choice B\n");
+    Play("One.\n@wait 0.5\nTwo.\n@choice A\n@choice B\n");
     Tap();
     Choose("A");
     EXPECT_EQ(waits, (std::vector<bool>{true, false, true, false}));

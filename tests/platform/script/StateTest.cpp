@@ -83,7 +83,6 @@ After the load.
 TEST_F(StateTest, OpenAnswersComeBackAndCanBeTaken) {
     Ready();
     Play("Which way?\n@choice Left goto:.left\n@choice Right\n@stop\n# left\nLeft it is.");
-    Tap();
     Save("slot");
     LoadAfterRestart("slot");
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Which way?", "Choices: Left | Right"}));
