@@ -1,0 +1,200 @@
+#include "platform/store/SandboxStore.h"
+
+#include "base/Awaitables.h"
+#include "base/DurableFile.h"
+#include "base/Log.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sodium.h>
+
+namespace store {
+namespace {
+
+constexpr const char* PendingFile = "pending-purchases.json";
+
+std::string NewTransactionId() {
+    unsigned char bytes[12];
+    randombytes_buf(bytes, sizeof bytes);
+    std::string id = "sandbox-";
+    for (const unsigned char byte : bytes) {
+        id += fmt::format("{:02x}", byte);
+    }
+    return id;
+}
+
+} // namespace
+
+const char* ToString(PurchaseFailureReason reason) {
+    switch (reason) {
+    case PurchaseFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending:
+        return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable:
+        return "ProductUnavailable";
+    case PurchaseFailureReason::UserCancelled:
+        return "UserCancelled";
+    case PurchaseFailureReason::Unknown:
+        return "Unknown";
+    }
+    return "Unknown";
+}
+
+const char* ToString(InitializationFailureReason reason) {
+    switch (reason) {
+    case InitializationFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case InitializationFailureReason::NoProductsAvailable:
+        return "NoProductsAvailable";
+    case InitializationFailureReason::AppNotKnown:
+        return "AppNotKnown";
+    }
+    return "Unknown";
+}
+
+SandboxStore::SandboxStore(std::filesystem::path folder, std::map<std::string, double> dollarPrices,
+                           IPurchaseSheet& sheet)
+    : _folder(std::move(folder)), _dollarPrices(std::move(dollarPrices)), _sheet(sheet),
+      _signer(ReceiptSigner::Open(_folder)) {
+    LoadPending();
+}
+
+void SandboxStore::Initialize(IStoreListener& listener, std::vector<ProductDefinition> products) {
+    _listener = &listener;
+    base::Forget(Start(std::move(products)));
+}
+
+base::Task<> SandboxStore::Start(std::vector<ProductDefinition> products) {
+    co_await base::NextFrame();
+    co_await base::NextFrame();
+    if (!_signer) {
+        _listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
+                                      "the store has no signing key");
+        co_return;
+    }
+    _products.clear();
+    for (const auto& definition : products) {
+        if (!definition.storeIds.contains(StoreName)) {
+            continue;
+        }
+        StoreProduct product;
+        product.id = definition.id;
+        if (const auto price = _dollarPrices.find(definition.id); price != _dollarPrices.end()) {
+            product.availableToPurchase = true;
+            product.localizedPrice = price->second;
+            product.localizedPriceString = fmt::format("{:.2f}", price->second);
+            product.isoCurrencyCode = "USD";
+        }
+        _products.push_back(std::move(product));
+    }
+    if (_products.empty()) {
+        _listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable, "no product is listed");
+        co_return;
+    }
+    _initialized = true;
+    _listener->OnInitialized(*this);
+    // Purchases paid for in an earlier run and never confirmed come back now.
+    const std::vector<StoreProduct> unfinished = _pending;
+    for (const auto& purchase : unfinished) {
+        if (_listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete) {
+            ConfirmPendingPurchase(purchase);
+        }
+    }
+}
+
+const StoreProduct* SandboxStore::FindProduct(const std::string& id) const {
+    const auto found = std::find_if(_products.begin(), _products.end(), [&](const auto& p) { return p.id == id; });
+    return found == _products.end() ? nullptr : &*found;
+}
+
+std::vector<StoreProduct> SandboxStore::Products() const {
+    return _products;
+}
+
+void SandboxStore::InitiatePurchase(const std::string& productId, const std::string& /*payload*/) {
+    const StoreProduct* product = FindProduct(productId);
+    if (!_initialized || !product || !product->availableToPurchase) {
+        StoreProduct unknown;
+        unknown.id = productId;
+        _listener->OnPurchaseFailed(unknown, PurchaseFailureReason::ProductUnavailable, "the product is not for sale");
+        return;
+    }
+    if (_purchasing) {
+        _listener->OnPurchaseFailed(*product, PurchaseFailureReason::ExistingPurchasePending,
+                                    "another purchase is open");
+        return;
+    }
+    base::Forget(Purchase(*product));
+}
+
+base::Task<> SandboxStore::Purchase(StoreProduct product) {
+    _purchasing = true;
+    bool paid = false;
+    try {
+        paid = co_await _sheet.Ask(product);
+    } catch (const base::OperationCancelled&) {
+        _purchasing = false;
+        throw;
+    }
+    _purchasing = false;
+    if (!paid) {
+        _listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled, "the player cancelled");
+        co_return;
+    }
+    product.transactionId = NewTransactionId();
+    product.receipt = _signer->MakeReceipt(product.id, product.transactionId);
+    _pending.push_back(product);
+    if (!co_await StorePending()) {
+        // Without a record the purchase could be lost, so it is not charged.
+        _pending.pop_back();
+        _listener->OnPurchaseFailed(product, PurchaseFailureReason::Unknown, "the purchase could not be recorded");
+        co_return;
+    }
+    co_await base::NextFrame();
+    if (_listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
+        ConfirmPendingPurchase(product);
+    }
+}
+
+void SandboxStore::ConfirmPendingPurchase(const StoreProduct& product) {
+    const auto erased =
+        std::erase_if(_pending, [&](const auto& p) { return p.transactionId == product.transactionId; });
+    if (erased > 0) {
+        base::Forget(StorePending());
+    }
+}
+
+base::Task<bool> SandboxStore::StorePending() {
+    nlohmann::json json = nlohmann::json::array();
+    for (const auto& purchase : _pending) {
+        json.push_back(
+            {{"productId", purchase.id}, {"transactionId", purchase.transactionId}, {"receipt", purchase.receipt}});
+    }
+    const auto written = co_await base::DurableFile::Write(_folder / PendingFile, json.dump(1));
+    if (!written) {
+        base::log::Error("[SandboxStore] pending purchases not stored: {}", written.error);
+    }
+    co_return written.ok;
+}
+
+void SandboxStore::LoadPending() {
+    const auto stored = base::DurableFile::Read(_folder / PendingFile);
+    if (!stored.exists) {
+        return;
+    }
+    const auto json = nlohmann::json::parse(stored.content, nullptr, false);
+    if (!stored.ok || !json.is_array()) {
+        base::log::Error("[SandboxStore] {} is unreadable; its purchases are not delivered", PendingFile);
+        return;
+    }
+    for (const auto& entry : json) {
+        if (entry.is_object() && entry.value("productId", "") != "" && entry.value("receipt", "") != "") {
+            _pending.push_back(
+                StoreProduct{entry["productId"], false, 0, "", "", entry["receipt"], entry.value("transactionId", "")});
+        }
+    }
+}
+
+} // namespace store
