@@ -115,7 +115,23 @@ public:
     }
 
 private:
+    /// Counts how deep the reading is, so that a line of a thousand brackets is a fault, not a crash.
+    class Depth {
+    public:
+        explicit Depth(Reader& reader) : _reader(reader) {
+            if (++_reader._depth > MaxDepth) {
+                _reader.Fail("the expression nests too deeply");
+            }
+        }
+        ~Depth() { --_reader._depth; }
+
+    private:
+        Reader& _reader;
+    };
+    static constexpr int MaxDepth = 200;
+
     NodePtr ReadOr() {
+        Depth depth(*this);
         NodePtr left = ReadAnd();
         while (Take("||") || Take("or")) {
             left = MakeNode(Operation::Or, std::move(left), ReadAnd());
@@ -130,6 +146,7 @@ private:
         return left;
     }
     NodePtr ReadNot() {
+        Depth depth(*this);
         if (Take("not") || (Peek() == '!' && _text.substr(_at, 2) != "!=" && Take("!"))) {
             return MakeNode(Operation::Not, ReadNot());
         }
@@ -174,6 +191,7 @@ private:
         }
     }
     NodePtr ReadUnary() {
+        Depth depth(*this);
         if (Take("-")) {
             return MakeNode(Operation::Negate, ReadUnary());
         }
@@ -237,6 +255,7 @@ private:
 
     std::string_view _text;
     std::size_t _at = 0;
+    int _depth = 0;
 };
 
 std::string Describe(const Value& value) {

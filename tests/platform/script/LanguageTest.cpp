@@ -39,8 +39,12 @@ TEST(ExpressionTest, Evaluates) {
 }
 
 TEST(ExpressionTest, RefusesWhatHasNoResult) {
-    for (std::string_view text : {"1 +", "(1", "1 2", "\"open", "score $ 2", ""}) {
-        EXPECT_THROW(Expression::Parse(text), ExpressionError) << text;
+    const std::string deep = std::string(100'000, '(') + "1" + std::string(100'000, ')');
+    const std::string negated = std::string(100'000, '-') + "1";
+    for (std::string_view text :
+         {std::string_view("1 +"), std::string_view("(1"), std::string_view("1 2"), std::string_view("\"open"),
+          std::string_view("score $ 2"), std::string_view(""), std::string_view(deep), std::string_view(negated)}) {
+        EXPECT_THROW(Expression::Parse(text), ExpressionError) << text.substr(0, 20);
     }
     const std::map<std::string, Value, std::less<>> variables = {{"name", Value("Kim")}};
     for (std::string_view text :
