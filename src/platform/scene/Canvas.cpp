@@ -43,9 +43,7 @@ void Canvas::PlaceModal(QQuickItem* object, Layer layer) {
 }
 
 void Canvas::PlaceIn(QQuickItem* object, Layer layer) {
-    QQuickItem* holder = LayerItem(layer);
-    object->setParent(holder);
-    object->setParentItem(holder);
+    Scene::MoveUnder(object, LayerItem(layer));
 }
 
 QQuickItem* Canvas::Scrim() {
@@ -81,8 +79,7 @@ void Canvas::UpdateScrim() {
         return;
     }
     QQuickItem* scrim = Scrim();
-    scrim->setParent(front->parentItem());
-    scrim->setParentItem(front->parentItem());
+    Scene::MoveUnder(scrim, front->parentItem());
     scrim->stackBefore(front);
     scrim->setVisible(true);
 }

@@ -86,4 +86,17 @@ private:
     quint64 _order = 0; // creation order, which is the template's top-to-bottom order
 };
 
+/// The component of type T that sits on the object, or null.
+template <typename T> T* FindComponent(const QObject* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    for (QObject* child : object->children()) {
+        if (auto* found = qobject_cast<T*>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace scene

@@ -171,9 +171,7 @@ QQuickItem* Scene::InstantiateWith(QQmlComponent& templateFile, QQuickItem* pare
     QObject* created = templateFile.beginCreate(_engine->rootContext());
     auto* item = qobject_cast<QQuickItem*>(created);
     if (item != nullptr) {
-        QQuickItem* holder = parent != nullptr ? parent : _root.data();
-        item->setParent(holder);
-        item->setParentItem(holder);
+        MoveUnder(item, parent != nullptr ? parent : _root.data());
     }
     if (created != nullptr) {
         templateFile.completeCreate();
@@ -332,6 +330,11 @@ void Scene::SetTranslator(Translator translate) {
 
 QString Scene::Translate(const QString& term, const QStringList& arguments) const {
     return _translate ? _translate(term, arguments) : term;
+}
+
+void Scene::MoveUnder(QQuickItem* object, QQuickItem* parent) {
+    object->setParent(parent);
+    object->setParentItem(parent);
 }
 
 QQuickItem* Scene::FindByName(const QString& name) const {

@@ -59,6 +59,9 @@ public:
     /// Compiles a template file with this scene's engine; throws `TemplateError`.
     std::unique_ptr<QQmlComponent> LoadTemplate(const QUrl& file);
 
+    /// Moves an object, with its children, under another one, which then owns it.
+    static void MoveUnder(QQuickItem* object, QQuickItem* parent);
+
     /// Destroys the object, its children and their components at the end of the current frame.
     void Destroy(QQuickItem* object);
     void Destroy(Component* component);

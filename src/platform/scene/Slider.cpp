@@ -1,0 +1,45 @@
+#include "platform/scene/Slider.h"
+
+#include <algorithm>
+
+namespace scene {
+
+void Slider::SetFrom(double from) {
+    _from = from;
+    Q_EMIT rangeChanged();
+    SetValue(_value);
+}
+
+void Slider::SetTo(double to) {
+    _to = to;
+    Q_EMIT rangeChanged();
+    SetValue(_value);
+}
+
+void Slider::SetValue(double value) {
+    const double kept = std::clamp(value, std::min(_from, _to), std::max(_from, _to));
+    if (kept == _value) {
+        return;
+    }
+    _value = kept;
+    Q_EMIT valueChanged(_value);
+}
+
+void Slider::SetInteractable(bool interactable) {
+    if (_interactable != interactable) {
+        _interactable = interactable;
+        Q_EMIT interactableChanged();
+    }
+}
+
+void Slider::OnValueChanged(QObject* listener, std::function<void(double)> handler) {
+    connect(this, &Slider::valueChanged, listener, std::move(handler));
+}
+
+void Slider::moveTo(double value) {
+    if (_interactable && isVisible()) {
+        SetValue(value);
+    }
+}
+
+} // namespace scene
