@@ -8,7 +8,8 @@
 
 namespace script {
 
-ActorManager::ActorManager(IStage& stage, ActorConfig::Kind kind) : _stage(stage), _kind(kind) {
+ActorManager::ActorManager(Engine& engine, IStage& stage, ActorConfig::Kind kind)
+    : _engine(engine), _stage(stage), _kind(kind) {
     _default.kind = kind;
 }
 
@@ -41,7 +42,7 @@ std::vector<std::string> ActorManager::Ids() const {
 }
 
 base::Task<> ActorManager::Create(std::string id, base::CancellationToken token) {
-    auto view = _stage.CreateActor(id, ConfigOf(id));
+    auto view = _stage.CreateActor(_engine, id, ConfigOf(id));
     if (!view) {
         throw std::runtime_error(fmt::format("the stage cannot make the actor \"{}\"", id));
     }

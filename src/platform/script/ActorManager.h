@@ -16,10 +16,12 @@
 
 namespace script {
 
+class Engine;
+
 /// The actors of one kind (characters or backgrounds) by id: their state, and the views the stage made for them.
 class ActorManager : public base::LifetimeBound {
 public:
-    ActorManager(IStage& stage, ActorConfig::Kind kind);
+    ActorManager(Engine& engine, IStage& stage, ActorConfig::Kind kind);
 
     /// How the actor of that id is made; an id never configured gets the generic kind.
     void Configure(std::string id, ActorConfig config);
@@ -51,6 +53,7 @@ private:
 
     base::Task<> Create(std::string id, base::CancellationToken token);
 
+    Engine& _engine;
     IStage& _stage;
     ActorConfig::Kind _kind;
     ActorConfig _default;

@@ -8,6 +8,7 @@
 namespace script {
 
 class ChoicePanel;
+class Engine;
 
 /// One answer button of a choice panel. A tap calls OnClick; the base takes the answer. A button that must
 /// decide first (an answer that costs currency, a locked one) overrides OnClick and calls Choose when it agrees.
@@ -19,6 +20,8 @@ public:
     virtual ~ChoiceButton() = default;
 
     const ChoiceOption& Option() const { return _option; }
+    /// The engine of the panel that made the button (its variables, its random numbers).
+    Engine& GetEngine() const;
     virtual void OnClick() { Choose(); }
 
 protected:

@@ -8,8 +8,8 @@
 
 namespace script {
 
-ChoiceManager::ChoiceManager(IStage& stage, std::string defaultPanel)
-    : _stage(stage), _defaultPanel(std::move(defaultPanel)) {}
+ChoiceManager::ChoiceManager(Engine& engine, IStage& stage, std::string defaultPanel)
+    : _engine(engine), _stage(stage), _defaultPanel(std::move(defaultPanel)) {}
 
 ChoicePanel& ChoiceManager::Get(std::string_view name) {
     if (name.empty()) {
@@ -22,6 +22,7 @@ ChoicePanel& ChoiceManager::Get(std::string_view name) {
     if (!panel) {
         throw std::runtime_error(fmt::format("the story has no choice panel \"{}\"", name));
     }
+    panel->AttachTo(_engine);
     return *_panels.emplace(std::string(name), std::move(panel)).first->second;
 }
 

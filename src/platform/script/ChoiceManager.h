@@ -13,10 +13,12 @@
 
 namespace script {
 
+class Engine;
+
 /// The choice panels by name, made by the stage when first used, and the answers they offer.
 class ChoiceManager : public base::LifetimeBound {
 public:
-    ChoiceManager(IStage& stage, std::string defaultPanel);
+    ChoiceManager(Engine& engine, IStage& stage, std::string defaultPanel);
 
     /// Throws std::runtime_error when the story's content has no panel of that name.
     ChoicePanel& Get(std::string_view name);
@@ -32,6 +34,7 @@ public:
     void Reset();
 
 private:
+    Engine& _engine;
     IStage& _stage;
     std::string _defaultPanel;
     std::map<std::string, std::unique_ptr<ChoicePanel>, std::less<>> _panels;

@@ -1,9 +1,18 @@
 #include "platform/script/ChoicePanel.h"
 
+#include <stdexcept>
+
 namespace script {
 
 namespace {
 constexpr std::string_view RecordKey = "ChoicePanel";
+}
+
+Engine& ChoiceButton::GetEngine() const {
+    if (!_panel) {
+        throw std::logic_error("the button belongs to no panel");
+    }
+    return _panel->GetEngine();
 }
 
 void ChoiceButton::Choose() {

@@ -19,11 +19,11 @@ Engine::Engine(EngineOptions options)
     _scripts = std::make_unique<ScriptLibrary>(_options.scripts, _localization,
                                                [this](const Script& script) { Validate(script); });
     _printers = std::make_unique<PrinterManager>(*_options.stage, _options.charactersPerSecond);
-    _choices = std::make_unique<ChoiceManager>(*_options.stage, _options.defaultChoicePanel);
-    _characters = std::make_unique<ActorManager>(*_options.stage, ActorConfig::Kind::Character);
-    _backgrounds = std::make_unique<ActorManager>(*_options.stage, ActorConfig::Kind::Background);
+    _choices = std::make_unique<ChoiceManager>(*this, *_options.stage, _options.defaultChoicePanel);
+    _characters = std::make_unique<ActorManager>(*this, *_options.stage, ActorConfig::Kind::Character);
+    _backgrounds = std::make_unique<ActorManager>(*this, *_options.stage, ActorConfig::Kind::Background);
     _camera = std::make_unique<Camera>(_options.stage->Camera());
-    _ui = std::make_unique<UIManager>(*_options.stage);
+    _ui = std::make_unique<UIManager>(*this, *_options.stage);
     _audio = std::make_unique<AudioManager>(_options.stage->Audio());
     _input = std::make_unique<InputManager>(*_printers);
     _state = std::make_unique<StateManager>(*this, _options.rollbackCapacity);

@@ -14,6 +14,8 @@
 
 namespace script {
 
+class Engine;
+
 /// What the presentation gives the engine: the views of printers, choices, windows, actors, the camera and sound.
 /// A factory that answers none means the story's content has no such thing, which the line that asked reports.
 class IStage {
@@ -24,8 +26,9 @@ public:
     virtual std::unique_ptr<ChoicePanel> CreateChoicePanel(std::string_view name) = 0;
     /// Made when the engine starts, for each window the engine is told of.
     virtual std::unique_ptr<ManagedUI> CreateUI(std::string_view name) = 0;
-    /// Builds the actor class that the configuration names.
-    virtual std::unique_ptr<IActorView> CreateActor(std::string_view id, const ActorConfig& config) = 0;
+    /// Builds the actor class that the configuration names; the engine gives it its per-frame event, its lip sync
+    /// and the renderers of this stage.
+    virtual std::unique_ptr<IActorView> CreateActor(Engine& engine, std::string_view id, const ActorConfig& config) = 0;
     virtual ICameraView& Camera() = 0;
     virtual IAudio& Audio() = 0;
 

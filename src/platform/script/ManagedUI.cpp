@@ -1,9 +1,18 @@
 #include "platform/script/ManagedUI.h"
 
+#include <stdexcept>
+
 namespace script {
 
 namespace {
 constexpr std::string_view RecordKey = "ManagedUI";
+}
+
+Engine& ManagedUI::GetEngine() const {
+    if (!_engine) {
+        throw std::logic_error("the window belongs to no engine");
+    }
+    return *_engine;
 }
 
 void ManagedUI::SetVisible(bool visible) {

@@ -7,6 +7,8 @@
 
 namespace script {
 
+class Engine;
+
 /// A window that scripts show and hide by name ("@showUI Name"), whose state goes into save slots.
 /// The stage derives its windows from it and shows or hides its own object in OnVisibilityChanged.
 class ManagedUI : public base::LifetimeBound {
@@ -22,6 +24,11 @@ public:
     /// Raises VisibilityChanged only when the visibility changes.
     void SetVisible(bool visible);
 
+    /// The engine whose window this is; set when the engine makes the window, before it is first shown.
+    /// Throws std::logic_error for a window that no engine made.
+    Engine& GetEngine() const;
+    void AttachTo(Engine& engine) { _engine = &engine; }
+
     /// The new visibility, after the window has shown or hidden itself.
     base::Signal<bool> VisibilityChanged;
 
@@ -33,6 +40,7 @@ protected:
     virtual void OnVisibilityChanged(bool visible) {}
 
 private:
+    Engine* _engine = nullptr;
     bool _visible = false;
 };
 

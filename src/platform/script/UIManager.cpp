@@ -12,6 +12,7 @@ void UIManager::Create(const std::vector<std::string>& names) {
         if (!window) {
             throw std::runtime_error(fmt::format("the story has no window \"{}\"", name));
         }
+        window->AttachTo(_engine);
         _windows.insert_or_assign(name, std::move(window));
     }
 }

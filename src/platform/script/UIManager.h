@@ -13,10 +13,12 @@
 
 namespace script {
 
+class Engine;
+
 /// The story's managed windows by name, made by the stage when the engine starts and gone with the engine.
 class UIManager : public base::LifetimeBound {
 public:
-    explicit UIManager(IStage& stage) : _stage(stage) {}
+    UIManager(Engine& engine, IStage& stage) : _engine(engine), _stage(stage) {}
 
     /// Makes each window; a name the stage does not know is reported (std::runtime_error).
     void Create(const std::vector<std::string>& names);
@@ -30,6 +32,7 @@ public:
     void Reset();
 
 private:
+    Engine& _engine;
     IStage& _stage;
     std::map<std::string, std::unique_ptr<ManagedUI>, std::less<>> _windows;
 };

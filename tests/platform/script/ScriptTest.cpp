@@ -30,7 +30,6 @@ ScriptTest::~ScriptTest() {
 Engine& ScriptTest::GetEngine() {
     if (!_engine) {
         _engine = std::make_unique<Engine>(_options);
-        _stage.SetEngine(_engine.get());
         _engine->Faulted.Connect(_listener, [this](const ScriptError::Fault& fault) {
             _stage.GetTranscript().Add(fmt::format("error on line {}: {}", fault.line, fault.cause));
         });
@@ -47,7 +46,6 @@ Engine& ScriptTest::GetEngine() {
 
 void ScriptTest::RestartEngine() {
     _engine.reset();
-    _stage.SetEngine(nullptr);
     Frames(2);
 }
 

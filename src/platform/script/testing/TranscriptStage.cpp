@@ -140,7 +140,7 @@ void TestInputWindow::Submit() {
     if (!IsVisible()) {
         return;
     }
-    Engine& engine = *_engine;
+    Engine& engine = GetEngine();
     if (engine.State().HasRollbackSnapshot()) {
         engine.State().AllowPlayerRollback();
     }
@@ -200,14 +200,14 @@ std::unique_ptr<ManagedUI> TranscriptStage::CreateUI(std::string_view name) {
         return nullptr;
     }
     if (name.find("Input") != std::string_view::npos) {
-        auto window = std::make_unique<TestInputWindow>(std::string(name), _transcript, _engine);
+        auto window = std::make_unique<TestInputWindow>(std::string(name), _transcript);
         _inputs.insert_or_assign(std::string(name), window.get());
         return window;
     }
     return std::make_unique<TestWindow>(std::string(name), _transcript);
 }
 
-std::unique_ptr<IActorView> TranscriptStage::CreateActor(std::string_view id, const ActorConfig&) {
+std::unique_ptr<IActorView> TranscriptStage::CreateActor(Engine&, std::string_view id, const ActorConfig&) {
     if (_refused.contains(id)) {
         return nullptr;
     }

@@ -55,8 +55,7 @@ protected:
 /// The input window of the test stage: tests type into it and submit.
 class TestInputWindow final : public TestWindow, public IInputWindow {
 public:
-    TestInputWindow(std::string name, Transcript& transcript, Engine*& engine)
-        : TestWindow(std::move(name), transcript), _engine(engine) {}
+    TestInputWindow(std::string name, Transcript& transcript) : TestWindow(std::move(name), transcript) {}
 
     void Show(std::string variableName, std::optional<std::string> summary, std::optional<std::string> predefinedValue,
               bool playOnSubmit) override;
@@ -67,7 +66,6 @@ public:
     base::Task<> DeserializeState(StateMap state) override;
 
 private:
-    Engine*& _engine;
     std::string _variable;
     std::string _text;
     std::string _placeholder;
@@ -81,8 +79,6 @@ public:
     TranscriptStage();
 
     Transcript& GetTranscript() { return _transcript; }
-    /// The engine that input windows play on; set by the test.
-    void SetEngine(Engine* engine) { _engine = engine; }
     /// Names that the stage has no printer, panel or window for.
     void Refuse(std::string name) { _refused.insert(std::move(name)); }
 
@@ -91,8 +87,9 @@ public:
 
     std::unique_ptr<IPrinterView> CreatePrinter(std::string_view name) override;
     std::unique_ptr<ChoicePanel> CreateChoicePanel(std::string_view name) override;
+    /// A window whose name holds "Input" is an input window.
     std::unique_ptr<ManagedUI> CreateUI(std::string_view name) override;
-    std::unique_ptr<IActorView> CreateActor(std::string_view id, const ActorConfig& config) override;
+    std::unique_ptr<IActorView> CreateActor(Engine& engine, std::string_view id, const ActorConfig& config) override;
     ICameraView& Camera() override { return *this; }
     IAudio& Audio() override { return *this; }
 
@@ -107,7 +104,6 @@ public:
 private:
     friend class TestChoicePanel;
     Transcript _transcript;
-    Engine* _engine = nullptr;
     std::set<std::string, std::less<>> _refused;
     std::map<std::string, TestChoicePanel*, std::less<>> _panels;
     std::map<std::string, TestInputWindow*, std::less<>> _inputs;
