@@ -20,6 +20,7 @@ nlohmann::json StateManager::Capture() const {
             {"version", Version},
             {"player", _engine.MainPlayer().Save()},
             {"variables", _engine.GetVariables().SaveLocals()},
+            {"globals", _engine.GetVariables().SaveGlobals()},
             {"characters", _engine.Characters().Save()},
             {"backgrounds", _engine.Backgrounds().Save()},
             {"camera", _engine.GetCamera().Save()},
@@ -96,6 +97,7 @@ base::Task<> StateManager::Apply(nlohmann::json state) {
     try {
         _engine.StopScripts();
         _engine.GetVariables().LoadLocals(state.at("variables"));
+        _engine.GetVariables().AddMissingGlobals(state.value("globals", nlohmann::json::object()));
         co_await _engine.Characters().Load(state.at("characters"), {});
         co_await _engine.Backgrounds().Load(state.at("backgrounds"), {});
         co_await _engine.GetCamera().Load(state.at("camera"), {});

@@ -77,13 +77,13 @@ nlohmann::json Save(const std::map<std::string, Value, std::less<>>& map) {
     return saved;
 }
 
-void Load(std::map<std::string, Value, std::less<>>& map, const nlohmann::json& saved, bool globals) {
+void Load(std::map<std::string, Value, std::less<>>& map, const nlohmann::json& saved) {
     map.clear();
     if (!saved.is_object()) {
         return;
     }
     for (const auto& [name, value] : saved.items()) {
-        if (Variables::IsGlobal(name) == globals) {
+        if (!Variables::IsGlobal(name)) {
             map.insert_or_assign(name, ValueFromJson(value));
         }
     }
@@ -95,13 +95,20 @@ nlohmann::json Variables::SaveLocals() const {
     return Save(_locals);
 }
 void Variables::LoadLocals(const nlohmann::json& saved) {
-    Load(_locals, saved, false);
+    Load(_locals, saved);
 }
 nlohmann::json Variables::SaveGlobals() const {
     return Save(_globals);
 }
-void Variables::LoadGlobals(const nlohmann::json& saved) {
-    Load(_globals, saved, true);
+void Variables::AddMissingGlobals(const nlohmann::json& saved) {
+    if (!saved.is_object()) {
+        return;
+    }
+    for (const auto& [name, value] : saved.items()) {
+        if (IsGlobal(name) && !_globals.contains(name)) {
+            _globals.emplace(name, ValueFromJson(value));
+        }
+    }
 }
 
 } // namespace script

@@ -13,8 +13,9 @@ namespace script {
 
 /// The custom variables that scripts, commands and screens share by name.
 ///
-/// A name that begins with "G_" is global: it outlives a reset of the game state and is not part of a save
-/// slot, so a new game or a loaded slot keeps it. Every other name is local to the game state.
+/// A name that begins with "G_" is global: it outlives a reset of the game state, and a loaded slot keeps the
+/// value it has (a slot brings back only the globals that the engine does not hold, such as those of an earlier
+/// run). Every other name is local to the game state.
 class Variables {
 public:
     static bool IsGlobal(std::string_view name);
@@ -37,7 +38,8 @@ public:
     nlohmann::json SaveLocals() const;
     void LoadLocals(const nlohmann::json& saved);
     nlohmann::json SaveGlobals() const;
-    void LoadGlobals(const nlohmann::json& saved);
+    /// Takes the saved globals whose names are not set.
+    void AddMissingGlobals(const nlohmann::json& saved);
 
 private:
     std::map<std::string, Value, std::less<>> _locals;

@@ -82,9 +82,12 @@ After the load.
 
 TEST_F(StateTest, OpenAnswersComeBackAndCanBeTaken) {
     Ready();
-    Play("Which way?\n@choice Left goto:.left\n@choice Right\n@stop\n# left\nLeft it is.");
+    Play(
+        "@set G_AnswerId = \"gold_answer\"\nWhich way?\n@choice Left goto:.left\n@choice Right\n@stop\n# left\nLeft it "
+        "is.");
     Save("slot");
     LoadAfterRestart("slot");
+    EXPECT_EQ(GetEngine().GetVariables().GetText("G_AnswerId"), "gold_answer") << "the globals the answers read";
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Which way?", "Choices: Left | Right"}));
     Choose("Left");
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Left it is."}));
@@ -203,6 +206,18 @@ TEST_F(StateTest, RollbackReturnsToTheLineBefore) {
     EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, "One.");
     Tap();
     EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, "Two.");
+}
+
+TEST_F(StateTest, ALoadBringsBackOnlyTheGlobalsTheEngineLacks) {
+    Ready();
+    Play("@set G_AnswerId = \"gold\"; G_PlayerName = \"Old name\"\nLine.");
+    Save("slot");
+    RestartEngine();
+    Ready();
+    GetEngine().GetVariables().Set("G_PlayerName", "New name");
+    Load("slot");
+    EXPECT_EQ(GetEngine().GetVariables().GetText("G_AnswerId"), "gold");
+    EXPECT_EQ(GetEngine().GetVariables().GetText("G_PlayerName"), "New name");
 }
 
 TEST_F(StateTest, AResetForgetsTheStoryButKeepsGlobals) {
