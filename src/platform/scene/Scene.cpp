@@ -204,10 +204,19 @@ QQuickItem* Scene::InstantiateWith(QQmlComponent& templateFile, QQuickItem* pare
     _instances.emplace_back(item);
     // A component may destroy objects or make new ones while it starts; walk a guarded copy.
     std::vector<QPointer<Component>> guarded(pending.begin(), pending.end());
-    for (const auto& component : guarded) {
-        if (component != nullptr) {
-            Finish(component, container, name);
+    QPointer<QQuickItem> made = item;
+    try {
+        for (const auto& component : guarded) {
+            if (component != nullptr) {
+                Finish(component, container, name);
+            }
         }
+    } catch (...) {
+        // A service that cannot be made leaves no half-made screen behind.
+        if (made != nullptr) {
+            DestroyNow(made);
+        }
+        throw;
     }
     return item;
 }

@@ -15,6 +15,7 @@ protected:
         static const bool registered = [] {
             QmlTypes::RegisterComponent<Probe>("Probe");
             QmlTypes::RegisterComponent<NeedsButton>("NeedsButton");
+            QmlTypes::RegisterComponent<NeedsGreeter>("NeedsGreeter");
             return true;
         }();
         (void)registered;
@@ -73,6 +74,26 @@ TEST_F(ComponentTest, RunsTheLifeCycleInOrderAndFollowsItsObjectsVisibility) {
     EXPECT_EQ(b->frames, 2);
     EXPECT_EQ(GetScene().FindObjectsOfType<Probe>().size(), 1U);
     EXPECT_EQ(GetScene().FindObjectsOfType<Probe>(true).size(), 2U);
+}
+
+TEST_F(ComponentTest, InstantiatingWithAContainerInjectsEveryComponentBeforeItIsEnabled) {
+    auto compiled = Template("Greeting", R"(import QtQuick
+import Matinee
+Item { NeedsGreeter { tag: "outer" } Item { NeedsGreeter { tag: "inner" } } })");
+    base::Container container;
+    container.BindInstance(std::make_shared<Greeter>(Greeter{QStringLiteral("hi")}));
+    GetScene().Instantiate(*compiled, nullptr, container);
+    EXPECT_EQ(Probe::Log(), QStringList({"outer created", "outer injected hi", "outer enabled", "inner created",
+                                         "inner injected hi", "inner enabled"}));
+    Probe::Log().clear();
+    GetScene().Instantiate(*compiled);
+    EXPECT_EQ(Probe::Log(), QStringList({"outer created", "outer enabled", "inner created", "inner enabled"}))
+        << "without a container nothing is injected";
+
+    base::Container empty;
+    const auto before = GetScene().FindObjectsOfType<NeedsGreeter>(true).size();
+    EXPECT_THROW(GetScene().Instantiate(*compiled, nullptr, empty), std::out_of_range);
+    EXPECT_EQ(GetScene().FindObjectsOfType<NeedsGreeter>(true).size(), before) << "nothing half made stays";
 }
 
 TEST_F(ComponentTest, DestroysAtTheEndOfTheFrameNotBefore) {

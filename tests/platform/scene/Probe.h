@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/Container.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace scene::testing {
 
@@ -42,6 +44,28 @@ class NeedsButton : public Component {
 public:
     using Component::Component;
     Button* confirmButton = nullptr;
+};
+
+/// A service that screens are handed.
+struct Greeter {
+    QString greeting = QStringLiteral("hello");
+};
+
+/// A component that receives a service through its injection method.
+class NeedsGreeter : public Probe {
+    Q_OBJECT
+
+public:
+    using Inject = base::Deps<Greeter>;
+    using Probe::Probe;
+
+    void Construct(std::shared_ptr<Greeter> greeter) {
+        Log() << tag + QStringLiteral(" injected ") + greeter->greeting;
+        _greeter = std::move(greeter);
+    }
+
+private:
+    std::shared_ptr<Greeter> _greeter;
 };
 
 } // namespace scene::testing

@@ -32,6 +32,8 @@ QQuickItem* SceneFixture::Make(const QString& name, const QByteArray& source, QQ
 }
 
 void SceneFixture::Step(double seconds) {
+    // What Qt queued (such as the start of an animation) is handled as the program's loop would, without waiting.
+    QCoreApplication::processEvents();
     base::FrameClock::Main().Advance(
         std::chrono::duration_cast<base::FrameClock::Duration>(std::chrono::duration<double>(seconds)));
 }

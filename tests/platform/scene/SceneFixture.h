@@ -21,7 +21,7 @@ protected:
     std::unique_ptr<QQmlComponent> Template(const QString& name, const QByteArray& source);
     QQuickItem* Make(const QString& name, const QByteArray& source, QQuickItem* parent = nullptr);
 
-    /// Advances the frame clock by one frame of `seconds`.
+    /// Handles what Qt has queued, then advances the frame clock by one frame of `seconds`.
     void Step(double seconds = 1.0 / 60);
     /// Lets the window draw what changed.
     void Draw();

@@ -4,12 +4,16 @@
 #include "platform/scene/ChangeColorSelectableUIElement.h"
 #include "platform/scene/ComponentPool.h"
 #include "platform/scene/DebugView.h"
+#include "platform/scene/Device.h"
 #include "platform/scene/Fade.h"
 #include "platform/scene/HeartUIElement.h"
 #include "platform/scene/Picture.h"
 #include "platform/scene/QmlTypes.h"
 #include "platform/scene/SetActiveSelectableUIElement.h"
 #include "platform/scene/VirtualKeyboarding.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace scene::testing {
 namespace {
@@ -174,6 +178,18 @@ Item {
         EXPECT_EQ(whenOn->isVisible(), selected);
         EXPECT_EQ(whenOff->isVisible(), !selected);
     }
+}
+
+TEST(Device, OpensOnlyWebPagesAndKeepsItsDataFolder) {
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "not a url", ""}) {
+        EXPECT_FALSE(Device::OpenUrl(QUrl(QString::fromLatin1(address)))) << address;
+    }
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("player"));
+    Device::SetDataFolder(folder);
+    EXPECT_EQ(Device::DataFolder(), folder);
+    EXPECT_TRUE(QDir(folder).exists()) << "made when missing";
+    Device::SetDataFolder({});
 }
 
 TEST(Fade, EasesInAndOutThroughTheMiddle) {

@@ -120,6 +120,39 @@ TEST_F(WidgetTest, TheCanvasIs1080UnitsWideAndItsHeightFollowsTheWindow) {
     EXPECT_NEAR(GetCanvas().scale(), 500 / 1080.0, 1e-9);
 }
 
+TEST_F(WidgetTest, QtAnimationsRunOnTheFrameClockAlone) {
+    QQuickItem* mover = Make("Mover", R"(import QtQuick
+Item { NumberAnimation on x { from: 0; to: 100; duration: 1000 } })");
+    Draw();
+    EXPECT_DOUBLE_EQ(mover->x(), 0) << "no wall time moves it";
+    Step(0.25);
+    Step(0.25);
+    EXPECT_NEAR(mover->x(), 50, 1);
+    Step(1.0);
+    EXPECT_DOUBLE_EQ(mover->x(), 100);
+}
+
+TEST_F(WidgetTest, TheWindowDrawsOnlyWhenSomethingOnItChanged) {
+    Make("Still", R"(import QtQuick
+import theme
+Item { anchors.fill: parent; Body { objectName: "line"; text: "Still" } })");
+    int frames = 0;
+    QObject::connect(&window->Native(), &QQuickWindow::frameSwapped, [&] { ++frames; });
+    const auto settle = [&] {
+        for (int i = 0; i < 10; ++i) {
+            Step();
+            QTest::qWait(5);
+        }
+    };
+    settle();
+    const int settled = frames;
+    settle();
+    EXPECT_EQ(frames, settled) << "frames of the clock alone draw nothing";
+    qobject_cast<Label*>(GetScene().FindByName("line"))->SetText(QStringLiteral("Moved"));
+    settle();
+    EXPECT_GT(frames, settled);
+}
+
 TEST_F(WidgetTest, AnchoredPositionsPointUpFromTheirAnchor) {
     const QSizeF parent(1080, 2000);
     struct Case {
