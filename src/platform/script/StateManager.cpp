@@ -105,12 +105,13 @@ base::Task<> StateManager::Apply(nlohmann::json state) {
         co_await _engine.Choices().Load(state.at("choices"));
         co_await _engine.UI().Load(state.at("windows"));
         _engine.Audio().Load(state.at("audio"));
-        _engine.MainPlayer().Restore(state.at("player"));
     } catch (...) {
         *restoring = false;
         throw;
     }
     *restoring = false;
+    // The story resumes its wait, which the rollback stack records again.
+    _engine.MainPlayer().Restore(state.at("player"));
 }
 
 base::Task<> StateManager::SaveGame(std::string slot) {

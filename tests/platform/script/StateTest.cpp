@@ -195,15 +195,19 @@ TEST_F(StateTest, SlotNamesNeverReachOutsideTheSlotFolder) {
     EXPECT_FALSE(GetEngine().State().Slots().SlotExists("../escape"));
 }
 
-TEST_F(StateTest, RollbackReturnsToTheLineBefore) {
+TEST_F(StateTest, RollbackReturnsLineByLine) {
     Ready();
-    Play("@set n = 1\nOne.\n@set n = 2\nTwo.\n");
+    Play("@set n = 1\nOne.\n@set n = 2\nTwo.\n@set n = 3\nThree.\n");
     Tap();
-    EXPECT_EQ(Seen(), (Lines{"Dialogue: One.", "Dialogue: Two."}));
-    EXPECT_TRUE(Await(GetEngine().State().Rollback()));
-    Settle();
-    EXPECT_EQ(GetEngine().GetVariables().GetInt("n"), 1);
-    EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, "One.");
+    Tap();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: One.", "Dialogue: Two.", "Dialogue: Three."}));
+    for (auto [line, n] : {std::pair{"Two.", 2}, std::pair{"One.", 1}}) {
+        EXPECT_TRUE(Await(GetEngine().State().Rollback()));
+        Settle();
+        EXPECT_EQ(GetEngine().GetVariables().GetInt("n"), n);
+        EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, line);
+    }
+    EXPECT_FALSE(Await(GetEngine().State().Rollback())) << "nothing before the first line";
     Tap();
     EXPECT_EQ(GetEngine().Printers().Get("Dialogue").Text().text, "Two.");
 }
