@@ -29,9 +29,9 @@ void ManagedUI::SerializeState(StateMap& state) const {
 }
 
 base::Task<> ManagedUI::DeserializeState(StateMap state) {
-    if (const auto* record = state.Find(RecordKey); record && record->is_object()) {
-        SetVisible(record->value("visible", false));
-    }
+    // A window that the saved state does not mention was not on screen.
+    const auto* record = state.Find(RecordKey);
+    SetVisible(record && record->is_object() && record->value("visible", false));
     co_return;
 }
 
