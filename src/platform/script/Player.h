@@ -48,9 +48,9 @@ public:
     base::Task<> PreloadAndPlay(std::string scriptName, std::size_t index = 0, std::string label = {});
     /// Plays from an index of the played script: at once when idle, after the running step when playing.
     void PlayFrom(std::size_t index);
-    /// Goes to a label or script: at once when waiting for the player, after the running step otherwise, and on
-    /// the next frame when idle, so a jump asked from inside a command never runs the story inside that command.
-    /// Throws for a target that does not exist.
+    /// Goes to a label or script: a wait for the reader (a tap, a choice, "@wait") ends on the next frame, a
+    /// running command first finishes, an idle player starts on the next frame; so a jump asked from inside a
+    /// command or a window never runs the story inside that call. Throws for a target that does not exist.
     void JumpTo(const JumpTarget& target);
     /// Ends the play; the position stays.
     void Stop();
