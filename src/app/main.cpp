@@ -1,20 +1,31 @@
+#include "app/Game.h"
 #include "app/Options.h"
+#include "app/WindowApplicationSettings.h"
+#include "app/installers/PlatformInstaller.h"
+#include "base/DurableFile.h"
 #include "base/Log.h"
+#include "base/SystemRandom.h"
+#include "base/SystemWallClock.h"
 #include "base/Task.h"
 #include "core/loading/LoadingTypes.h"
-#include "core/loading/LoadingView.h"
 #include "platform/assets/AssetSystem.h"
-#include "platform/assets/Template.h"
+#include "platform/backend/SandboxBackend.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/notifications/SandboxNotifications.h"
 #include "platform/scene/Device.h"
 #include "platform/scene/QmlTypes.h"
 #include "platform/scene/Window.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,20 +41,27 @@ QString DefaultContentFolder() {
     return QDir::current().filePath(QStringLiteral("content"));
 }
 
-/// Puts the start-up loading screen on top of everything; it stays until the start-up hides it.
-base::Task<> ShowStartupView(assets::AssetSystem& assetSystem, scene::Window& window) {
-    auto canvasTemplate = std::static_pointer_cast<assets::Template>(
-        co_await assetSystem.LoadAsync("LoaderCanvas", assets::AssetKind::Template));
-    auto screenTemplate = std::static_pointer_cast<assets::Template>(
-        co_await assetSystem.LoadAsync("LoadingScreen", assets::AssetKind::Template));
-    scene::Scene& scene = window.GetScene();
-    QQuickItem* canvas = scene.Instantiate(canvasTemplate->Component(), nullptr);
-    window.GetCanvas().Place(canvas, scene::Layer::Loading);
-    QQuickItem* screen = scene.Instantiate(screenTemplate->Component(), canvas);
-    if (auto* view = screen->findChild<core::LoadingView*>()) {
-        view->Show();
+/// SIGTERM ends the program as closing its window does: through the event loop, so that writes can finish.
+int terminationPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char byte = 1;
+    (void)!::write(terminationPipe[1], &byte, 1);
+}
+
+void QuitOnTermination(QObject& owner) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0) {
+        base::log::Warning("[Startup] SIGTERM will end the program at once: no signal pipe");
+        return;
     }
-    base::log::Info("[Startup] loading screen shown");
+    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, &owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, &owner, [] {
+        char byte = 0;
+        (void)!::read(terminationPipe[0], &byte, 1);
+        base::log::Info("[Shutdown] asked to end");
+        QCoreApplication::quit();
+    });
+    std::signal(SIGTERM, OnTerminate);
 }
 
 /// Saves what the window shows once the first frames have settled, then ends the program.
@@ -85,18 +103,45 @@ int main(int argc, char* argv[]) {
 
     scene::Window window(contentFolder, options.windowSize);
     scene::Scene& scene = window.GetScene();
-    const auto terms = localization::LocalizationManager::Load(contentFolder, scene::Device::DataFolder());
+    std::shared_ptr<localization::LocalizationManager> terms =
+        localization::LocalizationManager::Load(contentFolder, scene::Device::DataFolder());
     scene.SetTranslator([&terms](const QString& term, const QStringList& values) { return terms->Text(term, values); });
     QObject::connect(terms.get(), &localization::LocalizationManager::LanguageChanged, &scene,
                      &scene::Scene::RefreshTerms);
-    assets::AssetSystem assetSystem(assets::ContentManifest::Load(contentFolder), &scene.Engine());
-    assetSystem.ServeSprites(scene.Engine());
+    auto assetSystem =
+        std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(contentFolder), &scene.Engine());
+    assetSystem->ServeSprites(scene.Engine());
 
+    const std::filesystem::path dataFolder = scene::Device::DataFolder().toStdString();
+    base::log::Info("[Startup] data folder {}", dataFolder.string());
+    auto clock = std::make_shared<base::SystemWallClock>();
+    auto random = std::make_shared<base::SystemRandom>();
+    app::Game game;
+    game.platform = app::Platform{
+        .window = std::shared_ptr<scene::Window>(std::shared_ptr<scene::Window>(), &window),
+        .assets = assetSystem,
+        .terms = terms,
+        .clock = clock,
+        .random = random,
+        .backend = std::make_shared<backend::SandboxBackend>(dataFolder / "backend", *clock, *random),
+        .notifications =
+            std::make_shared<notifications::SandboxNotifications>(dataFolder / "notifications.json", *clock),
+        .application = std::make_shared<app::WindowApplicationSettings>(window),
+        .dataFolder = {dataFolder},
+    };
+
+    QuitOnTermination(window);
     window.Show();
     window.StartTicking();
-    base::Forget(ShowStartupView(assetSystem, window));
+    base::Forget(app::StartGame(game));
     if (!options.screenshotFile.isEmpty()) {
         SaveScreenshotAndQuit(window, options.screenshotFile);
     }
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // Every rule saves the whole profile as it goes; a save under way still has to reach the disk.
+    if (!base::DurableFile::WaitForWrites(std::chrono::seconds(5))) {
+        base::log::Error("[Shutdown] a write did not finish in time");
+    }
+    base::log::Info("[Shutdown] done");
+    return status;
 }

@@ -14,6 +14,10 @@ void Container::AddBinding(std::type_index type, Binding binding) {
     _order.push_back(type);
 }
 
+bool Container::IsBound(std::type_index type) const {
+    return _bindings.contains(type) || (_parent && _parent->IsBound(type));
+}
+
 void Container::Start() {
     for (const std::type_index& type : _order) {
         const Binding& binding = _bindings.at(type);

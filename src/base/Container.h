@@ -23,6 +23,11 @@ template <typename T> class Factory;
 template <typename D> struct IsFactory : std::false_type {};
 template <typename X> struct IsFactory<Factory<X>> : std::true_type {};
 
+/// A dependency that may be unbound: `Deps<Optional<IA>>` passes a null `shared_ptr<IA>` when nothing binds IA.
+template <typename I> struct Optional {};
+template <typename D> struct IsOptional : std::false_type {};
+template <typename X> struct IsOptional<Optional<X>> : std::true_type {};
+
 /// Makes a new, injected X on each call; bound with Container::BindFactory<X>().
 template <typename T> class Factory {
 public:
@@ -74,6 +79,18 @@ public:
         return BindInstance<I>(std::shared_ptr<I>(std::shared_ptr<I>(), &instance));
     }
 
+    /// An instance that `make` builds from the container, for a class whose constructor takes what the container
+    /// cannot name (references, settings, a choice among implementations).
+    template <typename I> Container& BindMethod(Lifetime lifetime, std::function<std::shared_ptr<I>(Container&)> make) {
+        return Add<I>(lifetime, false,
+                      [make = std::move(make)](Container& self) -> std::shared_ptr<void> { return make(self); });
+    }
+    /// The same, made by Start() in binding order.
+    template <typename I> Container& BindEagerMethod(std::function<std::shared_ptr<I>(Container&)> make) {
+        return Add<I>(Lifetime::Single, true,
+                      [make = std::move(make)](Container& self) -> std::shared_ptr<void> { return make(self); });
+    }
+
     template <typename T> Container& BindFactory() {
         return Add<Factory<T>>(Lifetime::Single, false, [](Container& self) -> std::shared_ptr<void> {
             return std::make_shared<Factory<T>>(self);
@@ -92,6 +109,9 @@ public:
             return std::static_pointer_cast<I>(ResolveType(typeid(I), TypeName<I>()));
         }
     }
+
+    /// The bound instance, or null when neither this container nor a parent binds I.
+    template <typename I> std::shared_ptr<I> TryResolve() { return IsBound(typeid(I)) ? Resolve<I>() : nullptr; }
 
     /// A new T with its dependencies injected, whether or not T is bound.
     template <typename T> std::shared_ptr<T> Instantiate() {
@@ -127,11 +147,19 @@ private:
     template <typename D> auto Provide() {
         if constexpr (IsFactory<D>::value) {
             return *Resolve<D>();
+        } else if constexpr (IsOptional<D>::value) {
+            return TryResolve<typename OptionalOf<D>::type>();
         } else {
             return Resolve<D>();
         }
     }
 
+    template <typename D> struct OptionalOf;
+    template <typename X> struct OptionalOf<Optional<X>> {
+        using type = X;
+    };
+
+    bool IsBound(std::type_index type) const;
     void AddBinding(std::type_index type, Binding binding);
     std::shared_ptr<void> ResolveType(std::type_index type, const std::string& name);
 

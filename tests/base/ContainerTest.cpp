@@ -79,6 +79,41 @@ TEST_F(ContainerTest, StartMakesEagerInstancesInBindingOrderAndFactoriesMakeNewO
     EXPECT_EQ(init->first->server, init->second->server);
 }
 
+TEST_F(ContainerTest, MethodBindingsBuildFromTheContainerWithTheirLifetimeAndEagerOnesStartInOrder) {
+    struct ReferenceServer : IServer {
+        explicit ReferenceServer(const IClock& clock) : clock(clock) { made.push_back("reference server"); }
+        int Time() const override { return clock.Now() + 1; }
+        const IClock& clock;
+    };
+    Container container;
+    container.BindEager<IClock, FixedClock>();
+    container.BindMethod<IServer>(Container::Lifetime::PerInjection,
+                                  [](Container& c) { return std::make_shared<ReferenceServer>(*c.Resolve<IClock>()); });
+    container.BindEagerMethod<State>([](Container& c) { return std::make_shared<State>(c.Resolve<IServer>()); });
+    container.Start();
+    EXPECT_EQ(made, (std::vector<std::string>{"clock", "reference server"}));
+    EXPECT_EQ(container.Resolve<State>()->server->Time(), 43);
+    EXPECT_NE(container.Resolve<IServer>(), container.Resolve<IServer>());
+    EXPECT_EQ(container.Resolve<State>(), container.Resolve<State>());
+}
+
+TEST_F(ContainerTest, AnOptionalDependencyIsNullUntilItIsBound) {
+    struct Watcher {
+        using Inject = Deps<Optional<IClock>, Optional<IServer>>;
+        Watcher(std::shared_ptr<IClock> clock, std::shared_ptr<IServer> server)
+            : clock(std::move(clock)), server(std::move(server)) {}
+        std::shared_ptr<IClock> clock;
+        std::shared_ptr<IServer> server;
+    };
+    Container parent;
+    parent.Bind<IClock, FixedClock>();
+    Container child(parent);
+    auto watcher = child.Instantiate<Watcher>();
+    EXPECT_NE(watcher->clock, nullptr) << "a parent's binding counts";
+    EXPECT_EQ(watcher->server, nullptr);
+    EXPECT_EQ(child.TryResolve<IServer>(), nullptr);
+}
+
 TEST_F(ContainerTest, ExistingInstancesAndTheContainerItselfResolve) {
     FixedClock sceneClock;
     Container container;

@@ -10,6 +10,7 @@ Group {
     LoadingView {
         progressView: progress
         canvasGroup: screen
+        failureText: failure
     }
 
     Rectangle {
@@ -107,5 +108,17 @@ Group {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
         }
+    }
+
+    // Said only when the game could not start.
+    Body {
+        id: failure
+        objectName: "startFailure"
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spaceXL * 2
+        width: 880
+        horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -50,6 +50,17 @@ void LoadingView::SetLoadingProgress(std::shared_ptr<const AssetLoaderProgress> 
         [progress] { return static_cast<std::int32_t>(progress->ProgressPercent() * 100.0F); });
 }
 
+void LoadingView::ShowStartFailure(const std::string& reason) {
+    Show();
+    if (_progressView != nullptr && _progressView->Object() != nullptr) {
+        _progressView->Object()->setVisible(false);
+    }
+    if (_failureText != nullptr) {
+        _failureText->SetTerm(QStringLiteral("UI/Start_Failed"), {QString::fromStdString(reason)});
+        _failureText->SetActive(true);
+    }
+}
+
 void LoadingView::ResetAlpha() {
     SetAlpha(1);
 }

@@ -28,14 +28,23 @@ RootStateMachine::RootStateMachine(std::shared_ptr<GameStateMachine> stateMachin
                                    std::shared_ptr<assets::AssetSystem> assets, std::shared_ptr<scene::Window> window)
     : StateMachineBase(std::move(stateMachine)), _factories(std::move(factories)),
       _loaderProgress(std::move(loaderProgress)), _assets(std::move(assets)), _window(std::move(window)) {
-    m_rootMenuState = _factories->menu();
-    ConfigureStateWithTrigger(StateID::RootMenu, *m_rootMenuState, StateTrigger::ToRootMenu);
-    m_rootStoryState = _factories->story();
-    ConfigureStateWithTrigger(StateID::RootStory, *m_rootStoryState, StateTrigger::ToRootStory);
-    m_SettingsState = _factories->settings();
-    ConfigureStateWithTrigger(StateID::Settings, *m_SettingsState, StateTrigger::ToSettings);
-    m_ChooseStoryState = _factories->chooseStory();
-    ConfigureStateWithTrigger(StateID::ChooseStory, *m_ChooseStoryState, StateTrigger::ToChooseStoryState);
+    Configure(StateID::RootMenu, StateTrigger::ToRootMenu, _factories->menu, m_rootMenuState);
+    Configure(StateID::RootStory, StateTrigger::ToRootStory, _factories->story, m_rootStoryState);
+    Configure(StateID::Settings, StateTrigger::ToSettings, _factories->settings, m_SettingsState);
+    Configure(StateID::ChooseStory, StateTrigger::ToChooseStoryState, _factories->chooseStory, m_ChooseStoryState);
+}
+
+void RootStateMachine::Configure(StateID id, StateTrigger trigger, const StateFactory& make,
+                                 std::shared_ptr<IState>& state) {
+    if (!make) {
+        // While a state's layer is not in the game yet, its trigger still carries a request, so firing it stays
+        // valid and simply enters the empty state.
+        _stateMachine->SetTriggerParameter<StateRequestPtr>(trigger);
+        base::log::Warning("[RootStateMachine] no state is bound for state {}", static_cast<int>(id));
+        return;
+    }
+    state = make();
+    ConfigureStateWithTrigger(id, *state, trigger);
 }
 
 RootStateMachine::~RootStateMachine() = default;

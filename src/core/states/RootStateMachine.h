@@ -43,7 +43,7 @@ public:
     using Inject =
         base::Deps<GameStateMachine, RootStateFactories, AssetLoaderProgress, assets::AssetSystem, scene::Window>;
 
-    /// Makes the four states and configures each with its trigger.
+    /// Makes the four states and configures each with its trigger; a state without a factory is left out.
     RootStateMachine(std::shared_ptr<GameStateMachine> stateMachine, std::shared_ptr<RootStateFactories> factories,
                      std::shared_ptr<AssetLoaderProgress> loaderProgress, std::shared_ptr<assets::AssetSystem> assets,
                      std::shared_ptr<scene::Window> window);
@@ -61,6 +61,7 @@ protected:
     base::Task<> OnInternalTransition() override;
 
 private:
+    void Configure(StateID id, StateTrigger trigger, const StateFactory& make, std::shared_ptr<IState>& state);
     base::Task<std::shared_ptr<assets::Template>> LoadTemplate(std::string address);
     base::Task<> TryShowLoader();
     base::Task<> TryHideLoader();

@@ -69,6 +69,9 @@ protected:
         scene::Label* status = nullptr;
         scene::Label* percent = nullptr;
         for (auto* label : screen->findChildren<scene::Label*>()) {
+            if (label->objectName() == QStringLiteral("startFailure")) {
+                continue;
+            }
             (label->Text().contains("MB") ? status : percent) = label;
         }
         return {status, percent};
@@ -121,6 +124,25 @@ TEST_F(LoadingViewTest, FadingInAHiddenScreenActivatesItAtOnceAndRisesInAStraigh
     Frames(10);
     EXPECT_DOUBLE_EQ(Opacity(), 1);
     EXPECT_TRUE(Active());
+}
+
+TEST_F(LoadingViewTest, AFailedStartStaysOnScreenAndSaysWhyInPlaceOfTheProgress) {
+    GetScene().SetTranslator(
+        [](const QString& term, const QStringList& values) { return term + ": " + values.join(','); });
+    auto* failure = screen->findChild<scene::Label*>(QStringLiteral("startFailure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_FALSE(failure->isVisible());
+    view->Show();
+    view->Hide();
+    Frames(20);
+
+    view->ShowStartFailure("the catalogue could not be read");
+    Frames(60);
+    EXPECT_DOUBLE_EQ(Opacity(), 1);
+    EXPECT_TRUE(Active());
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->Text(), QStringLiteral("UI/Start_Failed: the catalogue could not be read"));
+    EXPECT_FALSE(progressView->Object()->isVisible());
 }
 
 TEST_F(LoadingViewTest, AFadeStartedWhileHiddenDoesNotRun) {

@@ -67,7 +67,7 @@ protected:
     static assets::ContentManifest ContentManifest() { return assets::ContentManifest::Load(ContentRoot()); }
 
     /// A new machine with Root and the group over its four states, loading from `assets`.
-    void Build(std::shared_ptr<assets::AssetSystem> assets) {
+    void Build(std::shared_ptr<assets::AssetSystem> assets, bool withChooseStory = true) {
         group.reset();
         machine = std::make_shared<GameStateMachine>();
         root.MakeDefaultConfig(*machine, StateID::Root)
@@ -79,7 +79,9 @@ protected:
         factories->menu = [this] { return Make(menu, "Menu"); };
         factories->story = [this] { return Make(story, "Story"); };
         factories->settings = [this] { return Make(settings, "Settings"); };
-        factories->chooseStory = [this] { return Make(chooseStory, "ChooseStory"); };
+        if (withChooseStory) {
+            factories->chooseStory = [this] { return Make(chooseStory, "ChooseStory"); };
+        }
         group = std::make_unique<RootStateMachine>(
             machine, std::move(factories), std::make_shared<AssetLoaderProgress>(), std::move(assets),
             std::shared_ptr<scene::Window>(std::shared_ptr<scene::Window>(), window.get()));
@@ -190,6 +192,18 @@ TEST_F(RootStateMachineTest, WithoutItsTemplatesInitializeFailsAndTransitionsRun
 
     Fire(StateTrigger::ToRootMenu);
     EXPECT_THAT(lines, ElementsAre("Menu OnEntry, screen none"));
+}
+
+TEST_F(RootStateMachineTest, AStateWithoutAFactoryIsLeftOutAndItsTriggerStillTakesARequest) {
+    chooseStory.reset();
+    Build(std::make_shared<assets::AssetSystem>(ContentManifest(), &GetScene().Engine()), false);
+    Initialize();
+    auto fired = machine->Fire(StateTrigger::ToChooseStoryState, std::make_shared<IStateRequest>());
+    RunUntilDone(fired);
+    fired.Result();
+    EXPECT_EQ(machine->State(), StateID::ChooseStory);
+    EXPECT_EQ(chooseStory, nullptr);
+    EXPECT_TRUE(lines.empty());
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "app/Game.h"
+
+#include "app/installers/GameInstaller.h"
+#include "app/installers/LoaderInstaller.h"
+#include "base/Container.h"
+#include "base/Log.h"
+#include "core/loading/LoadingView.h"
+#include "core/session/SceneContext.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/assets/Template.h"
+#include "platform/scene/Window.h"
+
+#include <stdexcept>
+
+namespace app {
+
+Game::Game() = default;
+Game::~Game() {
+    // The holder refers to the container, so it goes first.
+    context.reset();
+    container.reset();
+}
+Game::Game(Game&&) noexcept = default;
+Game& Game::operator=(Game&&) noexcept = default;
+
+base::Task<core::LoadingView*> ShowStartupView(assets::AssetSystem& assetSystem, scene::Window& window) {
+    auto canvasTemplate = std::static_pointer_cast<assets::Template>(
+        co_await assetSystem.LoadAsync("LoaderCanvas", assets::AssetKind::Template));
+    auto screenTemplate = std::static_pointer_cast<assets::Template>(
+        co_await assetSystem.LoadAsync("LoadingScreen", assets::AssetKind::Template));
+    scene::Scene& scene = window.GetScene();
+    QQuickItem* canvas = scene.Instantiate(canvasTemplate->Component(), nullptr);
+    window.GetCanvas().Place(canvas, scene::Layer::Loading);
+    QQuickItem* screen = scene.Instantiate(screenTemplate->Component(), canvas);
+    auto* view = screen->findChild<core::LoadingView*>();
+    if (view == nullptr) {
+        throw std::runtime_error("the template LoadingScreen holds no LoadingView");
+    }
+    view->Show();
+    base::log::Info("[Startup] loading screen shown");
+    co_return view;
+}
+
+base::Task<> StartGame(Game& game) {
+    core::LoadingView* view = co_await ShowStartupView(*game.platform.assets, *game.platform.window);
+    game.container = std::make_unique<base::Container>();
+    base::Container& container = *game.container;
+    PlatformInstaller(game.platform).InstallBindings(container);
+    GameInstaller().InstallBindings(container);
+    // The view belongs to the scene, which outlives the container.
+    LoaderInstaller(std::shared_ptr<core::LoadingView>(std::shared_ptr<core::LoadingView>(), view))
+        .InstallBindings(container);
+    game.context = std::make_unique<core::SceneContext>(container);
+    container.Start();
+}
+
+} // namespace app

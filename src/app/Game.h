@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/installers/PlatformInstaller.h"
+#include "base/Task.h"
+
+#include <memory>
+
+namespace base {
+class Container;
+}
+
+namespace core {
+class LoadingView;
+class SceneContext;
+} // namespace core
+
+namespace app {
+
+/// The game's scene: the container with everything it made, and the holder through which the script engine's
+/// objects reach it.
+struct Game {
+    Game();
+    ~Game();
+    Game(Game&&) noexcept;
+    Game& operator=(Game&&) noexcept;
+
+    Platform platform;
+    std::unique_ptr<base::Container> container;
+    std::unique_ptr<core::SceneContext> context;
+};
+
+/// Puts the start-up loading screen on top of everything; it stays until the start-up hides it.
+base::Task<core::LoadingView*> ShowStartupView(assets::AssetSystem& assetSystem, scene::Window& window);
+
+/// Shows the start-up view, fills the container and starts it; its first eager object starts the game.
+base::Task<> StartGame(Game& game);
+
+} // namespace app

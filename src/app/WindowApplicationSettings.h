@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/IApplicationSettings.h"
+
+namespace scene {
+class Window;
+}
+
+namespace app {
+
+/// The program's settings carried out by its one window.
+class WindowApplicationSettings final : public IApplicationSettings {
+public:
+    explicit WindowApplicationSettings(scene::Window& window) : _window(window) {}
+
+    /// A desktop window keeps ticking while it is in the background, so this asks for nothing more.
+    void SetRunInBackground(bool run) override { _runInBackground = run; }
+    void SetTargetFrameRate(int framesPerSecond) override;
+
+    bool RunsInBackground() const { return _runInBackground; }
+
+private:
+    scene::Window& _window;
+    bool _runInBackground = false;
+};
+
+} // namespace app

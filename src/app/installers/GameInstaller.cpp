@@ -1,0 +1,93 @@
+#include "app/installers/GameInstaller.h"
+
+#include "app/installers/KeepAlive.h"
+#include "app/installers/PlatformInstaller.h"
+#include "app/installers/ProvidersInstaller.h"
+#include "app/installers/StatesInstaller.h"
+#include "base/Container.h"
+#include "base/IRandom.h"
+#include "base/IWallClock.h"
+#include "core/analytics/AnalyticsService.h"
+#include "core/analytics/FirebaseAnalyticsProvider.h"
+#include "core/analytics/ServicesAnalyticsProvider.h"
+#include "core/backend/CloudCodeTimeService.h"
+#include "core/backend/ServicesAuthenticationSystem.h"
+#include "core/backend/ServicesInitializeService.h"
+#include "core/backend/TimeProvider.h"
+#include "core/loading/AssetLoaderProgress.h"
+#include "core/notifications/AndroidPushNotificationsService.h"
+#include "core/session/GameSessionService.h"
+#include "core/session/LocalizationService.h"
+#include "monetization/tickets/ConstantDailyRewardConfig.h"
+#include "platform/localization/LocalizationManager.h"
+#include "rules/catalogue/ITermTranslator.h"
+#include "rules/catalogue/ITextAssetSource.h"
+#include "rules/catalogue/MetaConfigCreator.h"
+#include "rules/profile/LocalProfileManager.h"
+#include "rules/profile/LocalProfileStorage.h"
+#include "rules/profile/ProfileMigration.h"
+#include "rules/profile/StandardProfileMode.h"
+#include "rules/server/EpisodeProgressResetter.h"
+#include "rules/server/LocalServer.h"
+
+namespace app {
+
+void GameInstaller::InstallBindings(base::Container& container) {
+    using Lifetime = base::Container::Lifetime;
+    ProvidersInstaller().InstallBindings(container);
+    StatesInstaller().InstallBindings(container);
+
+    container.Bind<rules::IProfileMode, rules::StandardProfileMode>(Lifetime::PerInjection);
+    container.BindEager<core::IServicesInitializeService, core::ServicesInitializeService>();
+    container.Bind<core::IAuthenticationSystem, core::ServicesAuthenticationSystem>();
+    container.Bind<rules::IProfileMigration, rules::ProfileMigration>(Lifetime::PerInjection);
+    container.BindMethod<rules::LocalProfileStorage>(Lifetime::PerInjection, [](base::Container& c) {
+        return std::make_shared<rules::LocalProfileStorage>(c.Resolve<DataFolder>()->path);
+    });
+    container.BindMethod<rules::IPlayerProfileManager>(Lifetime::Single, [](base::Container& c) {
+        auto migration = c.Resolve<rules::IProfileMigration>();
+        auto mode = c.Resolve<rules::IProfileMode>();
+        auto storage = c.Resolve<rules::LocalProfileStorage>();
+        auto time = c.Resolve<rules::ITimeProvider>();
+        auto terms = c.Resolve<rules::ITermTranslator>();
+        return KeepAlive<rules::IPlayerProfileManager>(
+            new rules::LocalProfileManager(*migration, *mode, *storage, *time, *terms), migration, mode, storage, time,
+            terms);
+    });
+    container.BindMethod<rules::IMetaConfigCreator>(Lifetime::Single, [](base::Container& c) {
+        auto assets = c.Resolve<rules::ITextAssetSource>();
+        auto terms = c.Resolve<rules::ITermTranslator>();
+        return KeepAlive<rules::IMetaConfigCreator>(new rules::MetaConfigCreator(*assets, *terms), assets, terms);
+    });
+    container.BindEagerMethod<rules::IServer>([](base::Container& c) {
+        auto profiles = c.Resolve<rules::IPlayerProfileManager>();
+        auto catalogue = c.Resolve<rules::IMetaConfigCreator>();
+        auto resetter = c.Resolve<rules::IEpisodeProgressResetter>();
+        auto time = c.Resolve<rules::ITimeProvider>();
+        auto tickets = c.Resolve<rules::IDailyRewardConfig>();
+        auto random = c.Resolve<base::IRandom>();
+        auto clock = c.Resolve<base::IWallClock>();
+        return KeepAlive<rules::IServer>(
+            new rules::LocalServer(*profiles, *catalogue, *resetter, *time, *tickets, *random, *clock), profiles,
+            catalogue, resetter, time, tickets, random, clock);
+    });
+    container.BindEager<core::IGameSessionService, core::GameSessionService>();
+    container.BindEagerMethod<core::ILocalizationService>([](base::Container& c) {
+        auto terms = c.Resolve<localization::LocalizationManager>();
+        // The story's script engine exists only while a story plays; the story state makes it known.
+        return KeepAlive<core::ILocalizationService>(
+            new core::LocalizationService(*terms, [] { return static_cast<script::LocalizationManager*>(nullptr); }),
+            terms);
+    });
+    container.BindEager<core::IAnalyticsService, core::AnalyticsService>();
+    container.Bind<core::FirebaseAnalyticsProvider>(Lifetime::PerInjection);
+    container.Bind<core::ServicesAnalyticsProvider>(Lifetime::PerInjection);
+    container.Bind<rules::IEpisodeProgressResetter, rules::EpisodeProgressResetter>(Lifetime::PerInjection);
+    container.BindEager<core::IPushNotificationsService, core::AndroidPushNotificationsService>();
+    container.Bind<core::AssetLoaderProgress>();
+    container.Bind<core::ITimeService, core::CloudCodeTimeService>();
+    container.Bind<rules::ITimeProvider, core::TimeProvider>();
+    container.Bind<rules::IDailyRewardConfig, monetization::ConstantDailyRewardConfig>();
+}
+
+} // namespace app
