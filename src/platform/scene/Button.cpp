@@ -15,16 +15,8 @@ void Button::RemoveClickHandlers() {
     _handlers.clear();
 }
 
-void Button::SetInteractable(bool interactable) {
-    if (_interactable == interactable) {
-        return;
-    }
-    _interactable = interactable;
-    Q_EMIT interactableChanged();
-}
-
 void Button::click() {
-    if (_interactable && isVisible() && isEnabled()) {
+    if (isVisible() && IsInteractable()) {
         Q_EMIT clicked();
     }
 }

@@ -22,19 +22,12 @@ void Dropdown::SetIndex(int index) {
     }
 }
 
-void Dropdown::SetInteractable(bool interactable) {
-    if (_interactable != interactable) {
-        _interactable = interactable;
-        Q_EMIT interactableChanged();
-    }
-}
-
 void Dropdown::OnChosen(QObject* listener, std::function<void(int)> handler) {
     connect(this, &Dropdown::chosen, listener, std::move(handler));
 }
 
 void Dropdown::choose(int index) {
-    if (!_interactable || !isVisible() || index < 0 || index >= _options.size()) {
+    if (!IsInteractable() || !isVisible() || index < 0 || index >= _options.size()) {
         return;
     }
     SetIndex(index);

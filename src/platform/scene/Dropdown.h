@@ -12,7 +12,6 @@ class Dropdown : public Widget {
     Q_OBJECT
     Q_PROPERTY(QStringList options READ Options NOTIFY optionsChanged)
     Q_PROPERTY(int index READ Index NOTIFY indexChanged)
-    Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
     Q_PROPERTY(double canvasScale READ CanvasScale NOTIFY canvasScaleChanged)
 
 public:
@@ -24,8 +23,6 @@ public:
     /// The chosen option's place, -1 when there is none.
     int Index() const { return _index; }
     void SetIndex(int index);
-    bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable);
 
     /// Runs `handler` with the chosen place whenever the player picks an option, for as long as `listener` lives.
     void OnChosen(QObject* listener, std::function<void(int)> handler);
@@ -38,7 +35,6 @@ public:
 Q_SIGNALS:
     void optionsChanged();
     void indexChanged();
-    void interactableChanged();
     void chosen(int index);
     void canvasScaleChanged();
 
@@ -48,7 +44,6 @@ protected:
 private:
     QStringList _options;
     int _index = -1;
-    bool _interactable = true;
 };
 
 } // namespace scene

@@ -14,9 +14,6 @@ public:
     /// The opacity of the group and all it holds, clamped to 0 to 1.
     void SetAlpha(double alpha);
     double Alpha() const { return opacity(); }
-    /// While not interactable nothing inside the group takes input.
-    void SetInteractable(bool interactable) { setEnabled(interactable); }
-    bool IsInteractable() const { return isEnabled(); }
 };
 
 } // namespace scene

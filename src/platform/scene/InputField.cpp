@@ -31,13 +31,6 @@ void InputField::SetCharacterLimit(int limit) {
     SetText(_text);
 }
 
-void InputField::SetInteractable(bool interactable) {
-    if (_interactable != interactable) {
-        _interactable = interactable;
-        Q_EMIT interactableChanged();
-    }
-}
-
 void InputField::OnEdited(QObject* listener, std::function<void(const QString&)> handler) {
     connect(this, &InputField::edited, listener, std::move(handler));
 }
@@ -47,7 +40,7 @@ void InputField::OnSubmitted(QObject* listener, std::function<void(const QString
 }
 
 void InputField::edit(const QString& text) {
-    if (!_interactable) {
+    if (!IsInteractable()) {
         return;
     }
     SetText(text);
@@ -55,7 +48,7 @@ void InputField::edit(const QString& text) {
 }
 
 void InputField::submit() {
-    if (_interactable) {
+    if (IsInteractable()) {
         Q_EMIT submitted(_text);
     }
 }

@@ -14,7 +14,6 @@ class InputField : public Widget {
     Q_PROPERTY(QString placeholderTerm READ PlaceholderTerm WRITE SetPlaceholderTerm NOTIFY placeholderChanged)
     Q_PROPERTY(QString placeholder READ Placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(int characterLimit READ CharacterLimit WRITE SetCharacterLimit NOTIFY characterLimitChanged)
-    Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
 
 public:
     explicit InputField(QQuickItem* parent = nullptr) : Widget(parent) {}
@@ -28,8 +27,6 @@ public:
     /// 0: no limit.
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
-    bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable);
 
     /// Runs `handler` with the text after every edit of the player's, for as long as `listener` lives.
     void OnEdited(QObject* listener, std::function<void(const QString&)> handler);
@@ -44,7 +41,6 @@ Q_SIGNALS:
     void textChanged();
     void placeholderChanged();
     void characterLimitChanged();
-    void interactableChanged();
     void edited(const QString& text);
     void submitted(const QString& text);
 
@@ -55,7 +51,6 @@ private:
     QString _text;
     QString _placeholderTerm;
     int _characterLimit = 0;
-    bool _interactable = true;
 };
 
 } // namespace scene

@@ -25,19 +25,12 @@ void Slider::SetValue(double value) {
     Q_EMIT valueChanged(_value);
 }
 
-void Slider::SetInteractable(bool interactable) {
-    if (_interactable != interactable) {
-        _interactable = interactable;
-        Q_EMIT interactableChanged();
-    }
-}
-
 void Slider::OnValueChanged(QObject* listener, std::function<void(double)> handler) {
     connect(this, &Slider::valueChanged, listener, std::move(handler));
 }
 
 void Slider::moveTo(double value) {
-    if (_interactable && isVisible()) {
+    if (IsInteractable() && isVisible()) {
         SetValue(value);
     }
 }

@@ -12,7 +12,6 @@ class Slider : public Widget {
     Q_PROPERTY(double from READ From WRITE SetFrom NOTIFY rangeChanged)
     Q_PROPERTY(double to READ To WRITE SetTo NOTIFY rangeChanged)
     Q_PROPERTY(double value READ Value WRITE SetValue NOTIFY valueChanged)
-    Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
 
 public:
     explicit Slider(QQuickItem* parent = nullptr) : Widget(parent) {}
@@ -24,8 +23,6 @@ public:
     double Value() const { return _value; }
     /// Kept between the two ends.
     void SetValue(double value);
-    bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable);
 
     /// Runs `handler` with the new value on every change, for as long as `listener` lives.
     void OnValueChanged(QObject* listener, std::function<void(double)> handler);
@@ -36,13 +33,11 @@ public:
 Q_SIGNALS:
     void rangeChanged();
     void valueChanged(double value);
-    void interactableChanged();
 
 private:
     double _from = 0;
     double _to = 1;
     double _value = 0;
-    bool _interactable = true;
 };
 
 } // namespace scene
