@@ -57,5 +57,10 @@ int main(int argc, char* argv[]) {
     scene::QmlTypes::Register();
     WarmUpGraphics();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef MATINEE_LEAK_CHECKS
+    // Checked now, while Qt's helper threads sit idle: the check at exit can crash on threads that are ending.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
