@@ -68,6 +68,7 @@ Group {
 
     Row {
         id: lights
+        visible: !failure.visible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: progressBox.top
         anchors.bottomMargin: Theme.spaceL
@@ -116,9 +117,10 @@ Group {
         objectName: "startFailure"
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.spaceXL * 2
+        anchors.top: rule.bottom
+        anchors.topMargin: Theme.spaceXL
         width: 880
         horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: 8
     }
 }

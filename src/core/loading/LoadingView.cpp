@@ -52,6 +52,17 @@ void LoadingView::SetLoadingProgress(std::shared_ptr<const AssetLoaderProgress> 
 
 void LoadingView::ShowStartFailure(const std::string& reason) {
     Show();
+    // Another loading screen may have come up since; the player must read this one.
+    if (Object() != nullptr && Object()->parentItem() != nullptr) {
+        QQuickItem* canvas = Object()->parentItem();
+        qreal top = canvas->z();
+        if (canvas->parentItem() != nullptr) {
+            for (QQuickItem* sibling : canvas->parentItem()->childItems()) {
+                top = std::max(top, sibling->z());
+            }
+        }
+        canvas->setZ(top + 1);
+    }
     if (_progressView != nullptr && _progressView->Object() != nullptr) {
         _progressView->Object()->setVisible(false);
     }

@@ -33,7 +33,8 @@ public:
     /// A target of 1 activates the screen at once; a target of 0 deactivates it once reached.
     void FadeTo(double target, Seconds duration, bool eased);
     void SetLoadingProgress(std::shared_ptr<const AssetLoaderProgress> progress) override;
-    /// Stays up at full opacity with the failure text in place of the download progress.
+    /// Stays up at full opacity, in front of any other loading screen, with the failure text in place of the
+    /// download progress.
     void ShowStartFailure(const std::string& reason) override;
 
     void ResetAlpha();

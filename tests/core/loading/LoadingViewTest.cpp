@@ -136,8 +136,13 @@ TEST_F(LoadingViewTest, AFailedStartStaysOnScreenAndSaysWhyInPlaceOfTheProgress)
     view->Hide();
     Frames(20);
 
+    QQuickItem* laterCanvas = GetScene().Instantiate(Load("LoaderCanvas")->Component());
+    GetCanvas().Place(laterCanvas, scene::Layer::Loading);
+    GetScene().Instantiate(Load("LoadingScreen")->Component(), laterCanvas);
+
     view->ShowStartFailure("the catalogue could not be read");
     Frames(60);
+    EXPECT_GT(canvas->z(), laterCanvas->z()) << "a loading screen that came up later does not hide the failure";
     EXPECT_DOUBLE_EQ(Opacity(), 1);
     EXPECT_TRUE(Active());
     EXPECT_TRUE(failure->isVisible());
