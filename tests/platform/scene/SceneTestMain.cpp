@@ -52,6 +52,8 @@ void WarmUpGraphics() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The software renderer draws on the calling thread: fewer threads for the leak check to stop.
+    qputenv("LP_NUM_THREADS", "0");
     scene::Window::PrepareGraphics();
     QGuiApplication application(argc, argv);
     scene::QmlTypes::Register();

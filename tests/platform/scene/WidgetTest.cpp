@@ -144,7 +144,12 @@ Item { anchors.fill: parent; Body { objectName: "line"; text: "Still" } })");
             QTest::qWait(5);
         }
     };
-    settle();
+    // Whatever the window system still sends after the window appeared has to be drawn first.
+    for (int quiet = 0, tries = 0; quiet < 20 && tries < 400; ++tries) {
+        const int before = frames;
+        QTest::qWait(5);
+        quiet = frames == before ? quiet + 1 : 0;
+    }
     const int settled = frames;
     settle();
     EXPECT_EQ(frames, settled) << "frames of the clock alone draw nothing";
