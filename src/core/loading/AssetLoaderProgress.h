@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/assets/DownloadStatus.h"
+
 #include <cstdint>
 
 namespace core {
@@ -9,6 +11,9 @@ namespace core {
 class AssetLoaderProgress {
 public:
     /// Keeps the status; the episode preloader reports once per frame while its load runs.
+    void Report(const assets::DownloadStatus& status) {
+        Report(status.totalBytes, status.downloadedBytes, status.isDone);
+    }
     void Report(std::int64_t totalBytes, std::int64_t downloadedBytes, bool isDone);
 
     std::int64_t BytesToDownload() const { return _totalBytes; }

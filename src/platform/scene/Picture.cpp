@@ -1,5 +1,7 @@
 #include "platform/scene/Picture.h"
 
+#include "platform/assets/SpriteImageProvider.h"
+
 namespace scene {
 
 Picture::Picture(QQuickItem* parent) : Widget(parent) {}
@@ -10,6 +12,10 @@ void Picture::SetSource(const QUrl& source) {
     }
     _source = source;
     Q_EMIT sourceChanged();
+}
+
+void Picture::SetSprite(const assets::Asset* sprite) {
+    SetSource(sprite != nullptr ? assets::SpriteImageProvider::UrlOf(*sprite) : QUrl());
 }
 
 void Picture::SetColor(const QColor& color) {

@@ -5,6 +5,10 @@
 #include <QColor>
 #include <QUrl>
 
+namespace assets {
+class Asset;
+}
+
 namespace scene {
 
 /// An image or a coloured shape; the colour tints what the theme draws.
@@ -19,6 +23,8 @@ public:
     QUrl Source() const { return _source; }
     /// An empty source shows no image.
     void SetSource(const QUrl& source);
+    /// Shows a loaded sprite (or a sprite of a loaded atlas) for as long as its loader holds it; null shows none.
+    void SetSprite(const assets::Asset* sprite);
     QColor Color() const { return _color; }
     void SetColor(const QColor& color);
 

@@ -242,6 +242,9 @@ TEST(AssetLoaderProgress, AnswersTheShareDownloaded) {
         EXPECT_EQ(progress.BytesToDownload(), c.total);
         EXPECT_EQ(progress.LoadedBytes(), c.done);
     }
+    AssetLoaderProgress fromTheAssetSystem;
+    fromTheAssetSystem.Report(assets::DownloadStatus{.totalBytes = 8, .downloadedBytes = 2, .isDone = false});
+    EXPECT_FLOAT_EQ(fromTheAssetSystem.ProgressPercent(), 0.25F);
     EXPECT_EQ(AssetLoaderProgressView::ByteToMegabyte(2'999'999), 2);
     EXPECT_EQ(AssetLoaderProgressView::ByteToMegabyte(-1'500'000), -1);
 }

@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 #ifdef MATINEE_LEAK_CHECKS
-    // Checked now, while Qt's helper threads sit idle: the check at exit can crash on threads that are ending.
+    // Checked now, while Qt's own threads sit idle: the check at exit can crash on threads that are ending.
     __lsan_do_leak_check();
 #endif
     return result;
