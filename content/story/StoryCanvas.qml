@@ -1,0 +1,34 @@
+import QtQuick
+import Matinee
+import theme
+
+// The in-story screen above the stage: the way back to the menu and the personalities of the main character.
+Item {
+    id: root
+    anchors.fill: parent
+
+    StoryView {
+        returnBackButton: back
+        personalitiesWidget: personalities.widget
+    }
+
+    BackButton {
+        id: back
+        objectName: "returnBack"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: Theme.spaceM
+    }
+
+    // The personalities widget goes here; it sets `widget` to its component.
+    Item {
+        id: personalities
+        objectName: "personalitiesSlot"
+        property QtObject widget: null
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.spaceM
+        width: 480
+        height: Theme.touchTarget
+    }
+}

@@ -1,0 +1,20 @@
+#include "story/commands/HideCharCommand.h"
+
+#include "platform/script/Engine.h"
+#include "story/actors/IStageCharacterActor.h"
+#include "story/commands/MainCharactersId.h"
+
+namespace story {
+
+base::Task<> HideCharCommand::Execute(base::CancellationToken) {
+    const std::string id = Id.Value();
+    const std::string characterId = id.substr(0, id.find('.'));
+    Variables().Set("CharacterEmotion", id);
+    Variables().Set("CharOffset", MainCharactersId::IsMainCharacter(characterId) ? "0" : "100");
+    co_await GetEngine().RunScript("HideCharCommand generated script", ScriptText);
+    if (auto* actor = dynamic_cast<IStageCharacterActor*>(GetEngine().Characters().FindView(characterId))) {
+        actor->SetSceneObjectActive(false);
+    }
+}
+
+} // namespace story

@@ -1,0 +1,264 @@
+#pragma once
+
+#include "../base/TestSupport.h"
+#include "../rules/FakeServices.h"
+#include "../rules/RulesTestSupport.h"
+#include "base/Container.h"
+#include "base/ManualWallClock.h"
+#include "core/SceneContextSingleton.h"
+#include "core/analytics/IAnalyticsService.h"
+#include "core/session/IGameSessionService.h"
+#include "core/windows/IUIService.h"
+#include "platform/script/Engine.h"
+#include "platform/script/testing/MemoryScripts.h"
+#include "platform/script/testing/TranscriptStage.h"
+#include "rules/profile/IProfileStorage.h"
+#include "rules/profile/LocalProfileManager.h"
+#include "rules/profile/ProfileMigration.h"
+#include "rules/profile/StandardProfileMode.h"
+#include "rules/server/EpisodeProgressResetter.h"
+#include "rules/server/LocalServer.h"
+#include "story/IScriptEngineHost.h"
+#include "story/actors/IStageCharacterActor.h"
+#include "story/commands/StoryCommands.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace story::testing {
+
+using Lines = std::vector<std::string>;
+using base::testing::LogCapture;
+
+/// The game session as the states keep it, in memory.
+class FakeSession final : public core::IGameSessionService {
+public:
+    explicit FakeSession(const rules::IServer& server) : _server(server) {}
+
+    const std::string& ActiveStoryId() const override { return story; }
+    void SetActiveStoryId(std::string id) override { story = std::move(id); }
+    const std::string& ActiveStoryScript() const override { return script; }
+    void SetActiveStoryScript(std::string name) override { script = std::move(name); }
+    const std::string& ActiveEpisodeId() const override { return episode; }
+    void SetActiveEpisodeId(std::string id) override { episode = std::move(id); }
+    void SetActiveStory(const std::string& storyId) override { story = storyId; }
+    void RestartActiveStory() override {}
+    void RestartActiveEpisode() override {}
+    float CalculateStoryProgress(const std::string&) override { return 0; }
+    float CalculateEpisodeProgress() override {
+        const auto& names = _server.Config()->episodes.At(episode).scriptNames;
+        const auto found = std::find(names.begin(), names.end(), script);
+        if (found == names.end()) {
+            return 0;
+        }
+        return static_cast<float>(found - names.begin() + 1) / static_cast<float>(names.size());
+    }
+    void SetActiveEpisodeId(const std::string& scriptName, const protomodel::config::MetaConfig& config) override {
+        for (const auto& [id, record] : config.episodes) {
+            if (std::find(record.scriptNames.begin(), record.scriptNames.end(), scriptName) !=
+                record.scriptNames.end()) {
+                episode = id;
+            }
+        }
+    }
+
+    std::string story;
+    std::string episode;
+    std::string script;
+
+private:
+    const rules::IServer& _server;
+};
+
+/// Writes every toast into the transcript it is given.
+class FakeUIService final : public core::IUIService {
+public:
+    explicit FakeUIService(script::testing::Transcript& transcript) : _transcript(transcript) {}
+    base::Task<> SendNotification(std::string textTerm, std::optional<std::string> iconAddress,
+                                  std::chrono::milliseconds delay, std::chrono::milliseconds appearanceTime) override {
+        _transcript.Add(fmt::format("toast {} icon '{}' after {} ms for {} ms", textTerm, iconAddress.value_or(""),
+                                    delay.count(), appearanceTime.count()));
+        co_return;
+    }
+
+private:
+    script::testing::Transcript& _transcript;
+};
+
+/// Remembers each event as "Name Key=value ...", dropping durations, which depend on the machine.
+class FakeAnalytics final : public core::IAnalyticsService {
+public:
+    void Init() override {}
+    void Dispose() override {}
+    void SendEvent(const std::string& eventName, const core::AnalyticsParameters& parameters) override {
+        std::string line(eventName);
+        for (const auto& [key, value] : parameters) {
+            if (key == "Duration") {
+                line += " Duration";
+                continue;
+            }
+            line += " " + key + "=" + std::visit([](const auto& v) { return fmt::format("{}", v); }, value);
+        }
+        events.push_back(std::move(line));
+    }
+    Lines events;
+};
+
+/// The real rules server over a profile kept in memory and a catalogue built in place.
+class ServerFixture {
+public:
+    void StartServer() {
+        configCreator.config = catalogue.config;
+        profiles.create = [this](const rules::MetaConfig& config) { return builder.BuildProfile(config); };
+        auto start = server.Initialize();
+        EXPECT_TRUE(start.IsDone());
+        start.Result();
+    }
+    rules::Profile& Live() { return const_cast<rules::Profile&>(*server.Profile()); }
+    std::int64_t Soft() const { return server.Profile()->currencies.At(1); }
+
+    class NoStorage final : public rules::IProfileStorage {
+    public:
+        base::Task<bool> SaveAsync(const rules::Profile&) override { co_return true; }
+        base::Task<std::optional<rules::Profile>> LoadAsync() override { co_return std::nullopt; }
+        base::Task<bool> Drop() override { co_return true; }
+    };
+
+    rules::testing::TinyCatalogue catalogue;
+    rules::testing::FakeTerms terms;
+    rules::testing::FakeTimeProvider time;
+    rules::testing::FakeDailyRewardConfig rewards;
+    rules::testing::FakeConfigCreator configCreator;
+    rules::testing::FakeProfileManager profiles;
+    rules::ProfileMigration migration;
+    rules::StandardProfileMode mode;
+    NoStorage noStorage;
+    rules::LocalProfileManager builder{migration, mode, noStorage, time, terms};
+    rules::EpisodeProgressResetter resetter;
+    rules::testing::Draws draws;
+    base::ManualWallClock wallClock{base::Ticks::ToTimePoint(time.nowTicks)};
+    rules::LocalServer server{profiles, configCreator, resetter, time, rewards, draws, wallClock};
+};
+
+/// An actor of the test stage that also owns a scene object, as the story's character actors do.
+class SwitchableActor final : public script::IActorView, public IStageCharacterActor {
+public:
+    SwitchableActor(std::string id, std::unique_ptr<script::IActorView> inner, script::testing::Transcript& transcript)
+        : _id(std::move(id)), _inner(std::move(inner)), _transcript(transcript) {}
+    base::Task<> ChangeAppearance(std::string a, script::Transition t, base::CancellationToken c) override {
+        return _inner->ChangeAppearance(std::move(a), t, c);
+    }
+    base::Task<> ChangeVisibility(bool v, script::Transition t, base::CancellationToken c) override {
+        return _inner->ChangeVisibility(v, t, c);
+    }
+    base::Task<> ChangePosition(script::Vector2 p, script::Transition t, base::CancellationToken c) override {
+        return _inner->ChangePosition(p, t, c);
+    }
+    base::Task<> ChangeTint(script::Color v, script::Transition t, base::CancellationToken c) override {
+        return _inner->ChangeTint(v, t, c);
+    }
+    base::Task<> ChangeLook(script::LookDirection v, script::Transition t, base::CancellationToken c) override {
+        return _inner->ChangeLook(v, t, c);
+    }
+    base::Task<> ChangeBlur(double v, script::Transition t, base::CancellationToken c) override {
+        return _inner->ChangeBlur(v, t, c);
+    }
+    void SetSceneObjectActive(bool active) override {
+        _transcript.Add(fmt::format("{} object {}", _id, active ? "on" : "off"));
+    }
+
+private:
+    std::string _id;
+    std::unique_ptr<script::IActorView> _inner;
+    script::testing::Transcript& _transcript;
+};
+
+/// The transcript stage, whose characters own scene objects (all but those named "Prop...").
+class StoryTestStage final : public script::IStage {
+public:
+    script::testing::TranscriptStage inner;
+    script::testing::Transcript& GetTranscript() { return inner.GetTranscript(); }
+
+    std::unique_ptr<script::IPrinterView> CreatePrinter(std::string_view name) override {
+        return inner.CreatePrinter(name);
+    }
+    std::unique_ptr<script::ChoicePanel> CreateChoicePanel(std::string_view name) override {
+        return inner.CreateChoicePanel(name);
+    }
+    std::unique_ptr<script::ManagedUI> CreateUI(std::string_view name) override { return inner.CreateUI(name); }
+    std::unique_ptr<script::IActorView> CreateActor(std::string_view id, const script::ActorConfig& config) override {
+        auto view = inner.CreateActor(id, config);
+        if (id.starts_with("Prop") || config.kind == script::ActorConfig::Kind::Background) {
+            return view;
+        }
+        return std::make_unique<SwitchableActor>(std::string(id), std::move(view), GetTranscript());
+    }
+    script::ICameraView& Camera() override { return inner.Camera(); }
+    script::IAudio& Audio() override { return inner.Audio(); }
+};
+
+/// Makes engines with the game's commands on the test stage, scripts in memory and a slot folder of its own.
+class TestEngineHost final : public IScriptEngineHost {
+public:
+    TestEngineHost() {
+        std::random_device random;
+        folder = std::filesystem::temp_directory_path() / fmt::format("story-test-{:x}", random());
+    }
+    ~TestEngineHost() override {
+        _engine.reset();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    base::Task<> StartEngine() override {
+        ++starts;
+        if (failStart) {
+            throw std::runtime_error("the engine cannot start");
+        }
+        script::EngineOptions options;
+        options.stage = &stage;
+        options.scripts = &scripts;
+        options.saveFolder = folder / "slots";
+        options.windows = {"EpisodeEndWindow"};
+        _engine = std::make_unique<script::Engine>(options);
+        stage.inner.SetEngine(_engine.get());
+        StoryCommands::Register(*_engine);
+        _engine->Faulted.Connect(_listener, [this](const script::ScriptError::Fault& fault) {
+            stage.GetTranscript().Add(fmt::format("error on line {}: {}", fault.line, fault.cause));
+        });
+        co_await _engine->Start();
+    }
+    script::Engine* Engine() override { return _engine.get(); }
+    void DestroyEngine() override {
+        if (_engine) {
+            ++destroys;
+        }
+        stage.inner.SetEngine(nullptr);
+        _engine.reset();
+    }
+
+    StoryTestStage stage;
+    script::testing::MemoryScripts scripts;
+    std::filesystem::path folder;
+    bool failStart = false;
+    int starts = 0;
+    int destroys = 0;
+
+private:
+    std::unique_ptr<script::Engine> _engine;
+    base::Listener _listener;
+};
+
+/// Advances the main frame clock in frames of 1/60 s.
+inline void Frames(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+        base::FrameClock::Main().Advance(std::chrono::nanoseconds(16'666'667));
+        base::MainLoop::Main().Drain();
+    }
+}
+
+} // namespace story::testing
