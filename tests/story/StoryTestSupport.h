@@ -190,8 +190,9 @@ public:
         return inner.CreateChoicePanel(name);
     }
     std::unique_ptr<script::ManagedUI> CreateUI(std::string_view name) override { return inner.CreateUI(name); }
-    std::unique_ptr<script::IActorView> CreateActor(std::string_view id, const script::ActorConfig& config) override {
-        auto view = inner.CreateActor(id, config);
+    std::unique_ptr<script::IActorView> CreateActor(script::Engine& engine, std::string_view id,
+                                                    const script::ActorConfig& config) override {
+        auto view = inner.CreateActor(engine, id, config);
         if (id.starts_with("Prop") || config.kind == script::ActorConfig::Kind::Background) {
             return view;
         }
@@ -225,7 +226,6 @@ public:
         options.saveFolder = folder / "slots";
         options.windows = {"EpisodeEndWindow"};
         _engine = std::make_unique<script::Engine>(options);
-        stage.inner.SetEngine(_engine.get());
         StoryCommands::Register(*_engine);
         _engine->Faulted.Connect(_listener, [this](const script::ScriptError::Fault& fault) {
             stage.GetTranscript().Add(fmt::format("error on line {}: {}", fault.line, fault.cause));
@@ -237,7 +237,6 @@ public:
         if (_engine) {
             ++destroys;
         }
-        stage.inner.SetEngine(nullptr);
         _engine.reset();
     }
 
