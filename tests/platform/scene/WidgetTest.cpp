@@ -132,30 +132,44 @@ Item { NumberAnimation on x { from: 0; to: 100; duration: 1000 } })");
     EXPECT_DOUBLE_EQ(mover->x(), 100);
 }
 
+/// Counts the window's own requests to draw again, which come only from a change in the scene; an expose from
+/// the window system draws without one.
+class RedrawRequests : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 TEST_F(WidgetTest, TheWindowDrawsOnlyWhenSomethingOnItChanged) {
     Make("Still", R"(import QtQuick
 import theme
 Item { anchors.fill: parent; Body { objectName: "line"; text: "Still" } })");
+    RedrawRequests requests;
+    window->Native().installEventFilter(&requests);
     int frames = 0;
     QObject::connect(&window->Native(), &QQuickWindow::frameSwapped, [&] { ++frames; });
-    const auto settle = [&] {
+    const auto frameSteps = [&] {
         for (int i = 0; i < 10; ++i) {
             Step();
             QTest::qWait(5);
         }
     };
-    // Whatever the window system still sends after the window appeared has to be drawn first.
-    for (int quiet = 0, tries = 0; quiet < 20 && tries < 400; ++tries) {
-        const int before = frames;
-        QTest::qWait(5);
-        quiet = frames == before ? quiet + 1 : 0;
-    }
-    const int settled = frames;
-    settle();
-    EXPECT_EQ(frames, settled) << "frames of the clock alone draw nothing";
+    frameSteps();
+    const int settled = requests.count;
+    frameSteps();
+    EXPECT_EQ(requests.count, settled) << "frames of the clock alone ask for no drawing";
+    const int framesBefore = frames;
     qobject_cast<Label*>(GetScene().FindByName("line"))->SetText(QStringLiteral("Moved"));
-    settle();
-    EXPECT_GT(frames, settled);
+    frameSteps();
+    EXPECT_GT(requests.count, settled);
+    EXPECT_GT(frames, framesBefore);
 }
 
 TEST_F(WidgetTest, AnchoredPositionsPointUpFromTheirAnchor) {
