@@ -29,18 +29,22 @@ const protomodel::config::MetaConfig& GameSessionService::Config() const {
     return *config;
 }
 
+const protomodel::player::Profile& GameSessionService::Profile() const {
+    const auto* profile = _server->Profile();
+    if (!profile) {
+        throw std::logic_error("The game session was asked about the profile before it was loaded");
+    }
+    return *profile;
+}
+
 void GameSessionService::SetActiveStory(const std::string& storyId) {
     const auto& config = Config();
     const auto* story = config.stories.TryGet(storyId);
     if (!story) {
         return;
     }
-    const auto* profile = _server->Profile();
-    if (!profile) {
-        throw std::logic_error("The game session was asked about the profile before it was loaded");
-    }
-    const std::string& progress = profile->storiesProgress.At(storyId);
     _activeStoryId = storyId;
+    const std::string& progress = Profile().storiesProgress.At(storyId);
     _activeStoryScript = progress.empty() ? story->scriptId : progress;
     SetActiveEpisodeId(_activeStoryScript, config);
 }
@@ -73,7 +77,7 @@ float GameSessionService::CalculateStoryProgress(const std::string& storyId) {
     if (number < 1) {
         return 0.0f;
     }
-    const bool completed = _server->Profile()->storyCompletionStatus.At(storyId);
+    const bool completed = Profile().storyCompletionStatus.At(storyId);
     const float progress = static_cast<float>(number) / count - 1.0f / count;
     return !completed && progress < 1.0f ? progress : 1.0f;
 }

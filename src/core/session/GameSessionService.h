@@ -4,6 +4,7 @@
 #include "base/Task.h"
 #include "core/session/IGameSessionService.h"
 #include "core/states/GameStateMachine.h"
+#include "model/proto/player/profile.pm.h"
 
 #include <memory>
 
@@ -42,6 +43,7 @@ private:
     static base::Task<> LogFailure(base::Task<> transition, std::string prefix);
 
     const protomodel::config::MetaConfig& Config() const;
+    const protomodel::player::Profile& Profile() const;
 
     std::shared_ptr<rules::IServer> _server;
     std::shared_ptr<GameStateMachine> _stateMachine;
