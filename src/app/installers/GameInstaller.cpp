@@ -11,6 +11,7 @@
 #include "core/analytics/FirebaseAnalyticsProvider.h"
 #include "core/analytics/ServicesAnalyticsProvider.h"
 #include "core/backend/CloudCodeTimeService.h"
+#include "core/backend/CloudSaveStore.h"
 #include "core/backend/ServicesAuthenticationSystem.h"
 #include "core/backend/ServicesInitializeService.h"
 #include "core/backend/TimeProvider.h"
@@ -23,6 +24,7 @@
 #include "rules/catalogue/ITermTranslator.h"
 #include "rules/catalogue/ITextAssetSource.h"
 #include "rules/catalogue/MetaConfigCreator.h"
+#include "rules/profile/CloudProfileStorage.h"
 #include "rules/profile/LocalProfileManager.h"
 #include "rules/profile/LocalProfileStorage.h"
 #include "rules/profile/ProfileMigration.h"
@@ -43,6 +45,10 @@ void GameInstaller::InstallBindings(base::Container& container) {
     container.Bind<rules::IProfileMigration, rules::ProfileMigration>(Lifetime::PerInjection);
     container.BindMethod<rules::LocalProfileStorage>(Lifetime::PerInjection, [](base::Container& c) {
         return std::make_shared<rules::LocalProfileStorage>(c.Resolve<DataFolder>()->path);
+    });
+    container.BindMethod<rules::CloudProfileStorage>(Lifetime::PerInjection, [](base::Container& c) {
+        auto store = std::make_shared<core::CloudSaveStore>(c.Resolve<backend::ICloudSave>());
+        return KeepAlive<rules::CloudProfileStorage>(new rules::CloudProfileStorage(*store), store);
     });
     container.BindMethod<rules::IPlayerProfileManager>(Lifetime::Single, [](base::Container& c) {
         auto migration = c.Resolve<rules::IProfileMigration>();
