@@ -78,15 +78,33 @@ private:
 class FakeUIService final : public core::IUIService {
 public:
     explicit FakeUIService(script::testing::Transcript& transcript) : _transcript(transcript) {}
-    base::Task<> SendNotification(std::string textTerm, std::optional<std::string> iconAddress,
+    base::Task<> SendNotification(QString textTerm, std::optional<std::string> iconAddress,
                                   std::chrono::milliseconds delay, std::chrono::milliseconds appearanceTime) override {
-        _transcript.Add(fmt::format("toast {} icon '{}' after {} ms for {} ms", textTerm, iconAddress.value_or(""),
-                                    delay.count(), appearanceTime.count()));
+        _transcript.Add(fmt::format("toast {} icon '{}' after {} ms for {} ms", textTerm.toStdString(),
+                                    iconAddress.value_or(""), delay.count(), appearanceTime.count()));
         co_return;
     }
+    base::Task<QQuickItem*> ShowWaitingWindow() override { co_return nullptr; }
+    base::Task<> ShowRewardWindow(rules::ItemList) override { co_return; }
+    base::Task<> ShowAlertWindow(std::function<void()>, QString, QString) override { co_return; }
+    base::Task<bool> ShowPurchaseConfirmationWindow(std::string, protomodel::shop::ShopItemConfig) override {
+        co_return false;
+    }
+    base::Task<> ShowShopWindow(std::string, core::TransitionSource) override { co_return; }
+    void HideEndEpisodeRewardPanel() override {}
+    void HidePurchaseConfirmationWindow() override {}
+    void UnsubscribeListener(const base::Listener&) override {}
+    base::Task<> CustomizationWindowShownRaiseEvent() override { co_return; }
+    base::Task<> CustomizationWindowHiddenRaiseEvent() override { co_return; }
+    base::Task<> EpisodeEndWindowShownRaiseEvent() override { co_return; }
+    base::Task<> EpisodeEndWindowHiddenRaiseEvent() override { co_return; }
+
+protected:
+    base::Dispatcher<core::IUIEvent>& Bus() override { return _bus; }
 
 private:
     script::testing::Transcript& _transcript;
+    base::Dispatcher<core::IUIEvent> _bus{"UIEvent", base::EventTypes<core::CustomizationWindowShown>{}};
 };
 
 /// Remembers each event as "Name Key=value ...", dropping durations, which depend on the machine.

@@ -3,6 +3,8 @@
 #include "base/Cancellation.h"
 #include "base/Task.h"
 
+#include <chrono>
+
 namespace monetization {
 
 /// The daily ticket timer.
@@ -10,9 +12,17 @@ class IDailyRewardsController {
 public:
     virtual ~IDailyRewardsController() = default;
 
+    /// Time left until the next ticket; negative once it is due and not yet granted.
+    virtual std::chrono::system_clock::duration GetRewardRemainTime() = 0;
+    /// Shows a rewarded ad and, when it was watched, takes hours off the wait.
+    virtual base::Task<> WatchAd(base::CancellationToken token) = 0;
     /// Checks for a due ticket at once and then once per second until the token is cancelled; ends at once when
     /// the server clock is not running.
     virtual base::Task<> RunDailyRewardChecker(base::CancellationToken token) = 0;
+    virtual int GetSkipHoursAmount() = 0;
+    virtual int GetTicketRewardsAmount() = 0;
+    /// False until the checker has started with a running server clock.
+    virtual bool IsEnabled() const = 0;
 };
 
 } // namespace monetization

@@ -1,0 +1,245 @@
+#include "monetization/purchasing/IAPManager.h"
+
+#include "base/Log.h"
+#include "monetization/shop/CurrencyNames.h"
+#include "platform/store/IStoreController.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace monetization {
+namespace {
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+double ParseInvariant(const std::string& text) {
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) {
+        throw std::invalid_argument("The catalogue price \"" + text + "\" is not a decimal number");
+    }
+    return value;
+}
+
+/// A transaction's identity across deliveries; the receipt stands in when the store gives no id.
+std::string TransactionKey(const store::StoreProduct& product) {
+    return product.transactionId.empty() ? product.receipt : product.transactionId;
+}
+
+const ProductPrice NoPrice{0, "$0", "USD"};
+
+} // namespace
+
+IAPManager::IAPManager(std::shared_ptr<rules::IServer> server, std::shared_ptr<store::IStore> store)
+    : _server(std::move(server)), _store(std::move(store)) {}
+
+void IAPManager::Initialize() {
+    base::log::Info("[IAPManager] start initializing");
+    try {
+        InitializeInternal();
+    } catch (const std::exception& error) {
+        base::log::Error("[IAPManager] init exception: {}", error.what());
+        throw;
+    }
+}
+
+void IAPManager::InitializeInternal() {
+    if (_state == InitializationState::Success) {
+        base::log::Info("[IAPManager] already initialized");
+        return;
+    }
+    if (!_builder) {
+        const auto* config = _server->Config();
+        std::vector<store::ProductDefinition> products;
+        if (config) {
+            for (const auto& [id, product] : config->products) {
+                base::log::Info("Product appstore: {}", product.appStore);
+                if (product.appStore.empty()) {
+                    continue;
+                }
+                products.push_back(store::ProductDefinition{
+                    id, {{"GooglePlay", product.googlePlay}, {"AppleAppStore", product.appStore}}});
+            }
+        }
+        _builder = std::move(products);
+    }
+    _store->Initialize(*this, *_builder);
+}
+
+ProductPrice IAPManager::GetPrice(const std::string& shopItemId) {
+    const auto* config = _server->Config();
+    if (!config) {
+        return NoPrice;
+    }
+    const auto& item = config->shopItems.At(shopItemId);
+    if (!item.productId.empty()) {
+        return GetConfigProductPrice(item.productId);
+    }
+    return ProductPrice{static_cast<double>(item.currencyPrice), std::to_string(item.currencyPrice),
+                        CurrencyMemberName(item.currency)};
+}
+
+ProductPrice IAPManager::GetConfigProductPrice(const std::string& productId) {
+    const auto* config = _server->Config();
+    if (IsBlank(productId) || !config || !config->products.Contains(productId)) {
+        return NoPrice;
+    }
+    if (_state == InitializationState::Success) {
+        const auto* product = _controller ? _controller->FindProduct(productId) : nullptr;
+        if (product && product->availableToPurchase) {
+            return ProductPrice{product->localizedPrice, fmt::format("{}", product->localizedPrice),
+                                product->isoCurrencyCode};
+        }
+        base::log::Warning("[IAPManager::GetConfigProductPrice] invalid product");
+    } else {
+        InitializeInternal();
+    }
+    const auto& price = config->products.At(productId).price;
+    return ProductPrice{ParseInvariant(price), "$" + price, "USD"};
+}
+
+void IAPManager::PurchaseItem(const std::string& shopItemId, PurchaseCallback callback) {
+    const auto fail = [&] {
+        if (callback) {
+            callback(rules::PurchaseResult::Failed, {});
+        }
+    };
+    const auto* config = _server->Config();
+    if (!config) {
+        base::log::Error("Unable to purchase item {}: config is null.", shopItemId);
+        fail();
+        return;
+    }
+    const std::string productId = config->shopItems.At(shopItemId).productId;
+    if (IsBlank(productId)) {
+        base::log::Error("Unable to find product ID for item {}.", shopItemId);
+        fail();
+        return;
+    }
+    if (_state == InitializationState::Failed) {
+        fail();
+        return;
+    }
+    if (!_controller) {
+        base::log::Error("IAP products are not initialized.");
+        fail();
+        return;
+    }
+    if (!_controller->FindProduct(productId)) {
+        base::log::Error("Unable to find product with ID {}. Check IAP catalog.", productId);
+        fail();
+        return;
+    }
+    _purchaseHandlers[productId].push_back(std::move(callback));
+    _controller->InitiatePurchase(productId, productId);
+    base::log::Info("Purchase initiated [{}]", productId);
+}
+
+void IAPManager::OnInitialized(store::IStoreController& controller) {
+    _state = InitializationState::Success;
+    _controller = &controller;
+    base::log::Info("[IAPManager] initializing success");
+}
+
+void IAPManager::OnInitializeFailed(store::InitializationFailureReason reason, const std::string& message) {
+    // The store reports its failures in this form only, so the state stays as it was and a later call retries.
+    base::log::Error("[IAPManager] store purchasing failed to initialize: {}. Message: {}", store::ToString(reason),
+                     message);
+}
+
+store::PurchaseProcessingResult IAPManager::ProcessPurchase(const store::StoreProduct& product) {
+    base::Forget(ProcessPurchaseAsync(product));
+    return store::PurchaseProcessingResult::Pending;
+}
+
+void IAPManager::OnPurchaseFailed(const store::StoreProduct& product, store::PurchaseFailureReason reason,
+                                  const std::string& message) {
+    Answer(product.id, rules::PurchaseResult::Failed, {});
+    base::log::Error("Purchase failed: {}. Product id: {}; Reason: {}; Message: {}", product.id, product.id,
+                     store::ToString(reason), message);
+}
+
+std::optional<PurchaseOpts> IAPManager::FillOpts(const store::StoreProduct& product) {
+    const auto* config = _server->Config();
+    if (!config) {
+        base::log::Error("Unable to purchase product {}: config is null.", product.id);
+        return std::nullopt;
+    }
+    for (const auto& [id, item] : config->shopItems) {
+        if (item.productId == product.id) {
+            return PurchaseOpts{id, product};
+        }
+    }
+    base::log::Error("Unable to find item for product {}.", product.id);
+    return std::nullopt;
+}
+
+base::Task<> IAPManager::ProcessPurchaseAsync(store::StoreProduct product) {
+    const std::string key = TransactionKey(product);
+    if (_granted.contains(key)) {
+        base::log::Info("Purchase [{}] was granted already in this run", product.id);
+        co_return;
+    }
+    const auto opts = FillOpts(product);
+    if (!opts) {
+        // The purchase stays pending with the store; whoever waits for it must not wait for ever.
+        Answer(product.id, rules::PurchaseResult::Failed, {});
+        co_return;
+    }
+    base::log::Info("Processing purchase [{}]", product.id);
+    rules::PurchaseResponse response;
+    try {
+        response = co_await _server->Purchase(opts->id, product.receipt);
+    } catch (const base::OperationCancelled&) {
+        throw; // this manager is gone
+    } catch (const std::exception& error) {
+        base::log::Error("Processing purchase [{}] failed: {}", product.id, error.what());
+        Answer(product.id, rules::PurchaseResult::Failed, {});
+        co_return;
+    }
+    ProcessPurchaseResult(*opts, response);
+}
+
+void IAPManager::ProcessPurchaseResult(const PurchaseOpts& opts, const rules::PurchaseResponse& response) {
+    const bool granted = response.result == rules::PurchaseResult::Success;
+    base::log::Info("Processing purchase result [{}]: {}", opts.product.id, granted ? "Success" : "Failed");
+    if (granted) {
+        _granted.insert(TransactionKey(opts.product));
+        if (response.savedToDisk) {
+            // This save holds the whole profile, so it holds the grants of earlier purchases whose save failed.
+            for (const auto& unsaved : std::exchange(_grantedUnsaved, {})) {
+                Confirm(unsaved);
+            }
+            Confirm(opts.product);
+        } else {
+            base::log::Error("Purchase [{}] granted but not saved; it stays pending with the store", opts.product.id);
+            _grantedUnsaved.push_back(opts.product);
+        }
+    }
+    Answer(opts.product.id, response.result, response.items);
+}
+
+void IAPManager::Confirm(const store::StoreProduct& product) {
+    if (_controller) {
+        _controller->ConfirmPendingPurchase(product);
+    }
+}
+
+void IAPManager::Answer(const std::string& productId, rules::PurchaseResult result, const rules::ItemList& items) {
+    const auto queue = _purchaseHandlers.find(productId);
+    if (queue == _purchaseHandlers.end() || queue->second.empty()) {
+        return;
+    }
+    PurchaseCallback callback = std::move(queue->second.front());
+    queue->second.pop_front();
+    if (callback) {
+        callback(result, items);
+    }
+}
+
+} // namespace monetization
