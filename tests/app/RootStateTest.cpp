@@ -83,6 +83,8 @@ public:
 class FakeStore final : public monetization::IIAPManager {
 public:
     void Initialize() override { ++inits; }
+    monetization::ProductPrice GetPrice(const std::string&) override { return {}; }
+    void PurchaseItem(const std::string&, monetization::PurchaseCallback) override {}
     int inits = 0;
 };
 
@@ -92,6 +94,11 @@ public:
         ++runs;
         co_return;
     }
+    std::chrono::system_clock::duration GetRewardRemainTime() override { return {}; }
+    base::Task<> WatchAd(base::CancellationToken) override { co_return; }
+    int GetSkipHoursAmount() override { return 1; }
+    int GetTicketRewardsAmount() override { return 1; }
+    bool IsEnabled() const override { return runs > 0; }
     int runs = 0;
 };
 
@@ -101,6 +108,21 @@ public:
         ++inits;
         co_return monetization::InitializeAdProviderResponse{true};
     }
+    void ShowBanner(const std::string&) override {}
+    base::Task<monetization::ShowUnitAdResponse> ShowInterstitial(std::string, base::CancellationToken) override {
+        co_return monetization::ShowUnitAdResponse{};
+    }
+    base::Task<monetization::ShowUnitAdResponse> ShowRewarded(std::string, base::CancellationToken) override {
+        co_return monetization::ShowUnitAdResponse{};
+    }
+    base::Task<monetization::ShowUnitAdResponse> ShowRewarded(base::CancellationToken) override {
+        co_return monetization::ShowUnitAdResponse{};
+    }
+    base::Task<monetization::LoadUnitAdResponse> LoadUnitAd(monetization::UnitAdType, std::string,
+                                                            base::CancellationToken) override {
+        co_return monetization::LoadUnitAdResponse{};
+    }
+    void HideUnitAd(monetization::UnitAdType, const std::string&) override {}
     int inits = 0;
 };
 
