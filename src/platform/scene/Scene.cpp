@@ -208,7 +208,7 @@ QQuickItem* Scene::InstantiateWith(QQmlComponent& templateFile, QQuickItem* pare
     try {
         for (const auto& component : guarded) {
             if (component != nullptr) {
-                Finish(component, container, name);
+                Finish(component, container);
             }
         }
     } catch (...) {
@@ -230,10 +230,10 @@ void Scene::Adopt(Component* component) {
         _pendingStack.back()->push_back(component);
         return;
     }
-    Finish(component, nullptr, QString());
+    Finish(component, nullptr);
 }
 
-void Scene::Finish(Component* component, base::Container* container, const QString& /*templateName*/) {
+void Scene::Finish(Component* component, base::Container* container) {
     component->_created = true;
     component->OnCreated();
     if (container != nullptr) {

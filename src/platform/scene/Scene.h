@@ -87,7 +87,7 @@ private:
     QQuickItem* InstantiateWith(QQmlComponent& templateFile, QQuickItem* parent, base::Container* container);
     void Adopt(Component* component);
     void Forget(Component* component);
-    void Finish(Component* component, base::Container* container, const QString& templateName);
+    void Finish(Component* component, base::Container* container);
     void Doom(QObject* object);
     void DestroyNow(QObject* object);
     void RunFrame(Component::Seconds deltaTime);

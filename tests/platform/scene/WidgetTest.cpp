@@ -99,6 +99,18 @@ Dialog { objectName: "modal"; Body { term: "UI/Sure" } })");
     EXPECT_EQ(clicks, 0);
     const QImage dimmed = window->Grab();
 
+    // A second window on top; when it goes, the first one still dims and blocks.
+    QPointer<QQuickItem> second = Make("SecondModal", R"(import QtQuick
+import theme
+Dialog { Body { term: "UI/Really" } })");
+    GetCanvas().PlaceModal(second, Layer::Windows);
+    GetScene().Destroy(second);
+    Step();
+    ASSERT_EQ(second, nullptr);
+    Draw();
+    QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, behind);
+    EXPECT_EQ(clicks, 0);
+
     GetScene().Destroy(dialog);
     Step();
     ASSERT_EQ(dialog, nullptr);
@@ -107,7 +119,7 @@ Dialog { objectName: "modal"; Body { term: "UI/Sure" } })");
     EXPECT_EQ(clicks, 1);
     const QImage clear = window->Grab();
     const QPoint corner(5, 5);
-    EXPECT_LT(qGray(dimmed.pixel(corner)), qGray(clear.pixel(corner)) + 1) << "the scrim darkens the screen";
+    EXPECT_LT(qGray(dimmed.pixel(corner)), qGray(clear.pixel(corner))) << "the scrim darkens the screen";
 }
 
 TEST_F(WidgetTest, TheCanvasIs1080UnitsWideAndItsHeightFollowsTheWindow) {
