@@ -20,6 +20,7 @@
 #include "core/session/GameSessionService.h"
 #include "core/session/LocalizationService.h"
 #include "monetization/tickets/ConstantDailyRewardConfig.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/localization/LocalizationManager.h"
 #include "rules/catalogue/ITermTranslator.h"
 #include "rules/catalogue/ITextAssetSource.h"
@@ -31,6 +32,7 @@
 #include "rules/profile/StandardProfileMode.h"
 #include "rules/server/EpisodeProgressResetter.h"
 #include "rules/server/LocalServer.h"
+#include "story/EpisodeContentPreloader.h"
 
 namespace app {
 
@@ -91,6 +93,7 @@ void GameInstaller::InstallBindings(base::Container& container) {
     container.Bind<rules::IEpisodeProgressResetter, rules::EpisodeProgressResetter>(Lifetime::PerInjection);
     container.BindEager<core::IPushNotificationsService, core::AndroidPushNotificationsService>();
     container.Bind<core::AssetLoaderProgress>();
+    container.Bind<story::IEpisodeContentPreloader, story::EpisodeContentPreloader>();
     container.Bind<core::ITimeService, core::CloudCodeTimeService>();
     container.Bind<rules::ITimeProvider, core::TimeProvider>();
     container.Bind<rules::IDailyRewardConfig, monetization::ConstantDailyRewardConfig>();

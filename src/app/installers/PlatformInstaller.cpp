@@ -18,6 +18,8 @@ namespace app {
 void PlatformInstaller::InstallBindings(base::Container& container) {
     const Platform& p = _platform;
     container.BindInstance<scene::Window>(p.window)
+        .BindInstance<scene::Scene>(p.window->GetScene())
+        .BindInstance<scene::Canvas>(p.window->GetCanvas())
         .BindInstance<assets::AssetSystem>(p.assets)
         .BindInstance<localization::LocalizationManager>(p.terms)
         .BindInstance<base::IWallClock>(p.clock)
