@@ -2,9 +2,13 @@
 #include "base/Awaitables.h"
 #include "base/CompletionSource.h"
 #include "base/FrameClock.h"
+#include "base/MainLoop.h"
 #include "base/Task.h"
+#include "platform/assets/Asset.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/scene/QmlTypes.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <memory>
 #include <vector>
@@ -65,6 +69,18 @@ public:
         }
     }
 
+    /// Waits for an asset that the asset system reads off the main loop.
+    base::Task<> Load(assets::AssetSystem& system, std::string address, std::shared_ptr<Outcome> outcome) {
+        try {
+            auto loaded = co_await system.LoadAsync(address);
+            _payload.push_back(1);
+            outcome->resumed = true;
+            assets::Release(*loaded);
+        } catch (const base::OperationCancelled&) {
+            outcome->cancelled = true;
+        }
+    }
+
 private:
     std::vector<int> _payload = std::vector<int>(64);
 };
@@ -116,6 +132,25 @@ TEST_F(LifetimeTest, DestroyingAComponentInTheMiddleOfAnyWaitEndsItsCoroutineCan
         }
     }
     EXPECT_EQ(base::FrameClock::Main().PendingWaits(), 0U);
+}
+
+TEST_F(LifetimeTest, AComponentDestroyedWhileItsAssetLoadsDoesNotResumeAndTheLoadStillGivesItsReferenceBack) {
+    assets::AssetSystem system(assets::ContentManifest::Load(ContentRoot()), &GetScene().Engine());
+    auto compiled = Template("Waiting", "import QtQuick\nimport Matinee\nItem { Waiter { } }");
+    QPointer<QQuickItem> object = GetScene().Instantiate(*compiled);
+    auto outcome = std::make_shared<Waiter::Outcome>();
+    base::Forget(object->findChild<Waiter*>()->Load(system, "LoadingScreen", outcome));
+    delete object.data();
+
+    QDeadlineTimer deadline(5000);
+    while (system.ReferenceCount("LoadingScreen") > 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(5));
+        Step();
+    }
+    EXPECT_TRUE(outcome->cancelled);
+    EXPECT_FALSE(outcome->resumed);
+    EXPECT_EQ(system.ReferenceCount("LoadingScreen"), 0) << "the finished load let go of what nobody took";
 }
 
 TEST_F(LifetimeTest, AWaitThatEndsBeforeTheFrameEndsStillResumesIntoTheLiveComponent) {
