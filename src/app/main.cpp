@@ -8,6 +8,7 @@
 #include "base/SystemWallClock.h"
 #include "base/Task.h"
 #include "core/loading/LoadingTypes.h"
+#include "core/windows/WindowTypes.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/backend/SandboxBackend.h"
 #include "platform/localization/LocalizationManager.h"
@@ -96,6 +97,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("matinee"));
     scene::QmlTypes::Register();
     core::LoadingTypes::Register();
+    core::WindowTypes::Register();
     if (!options.dataDir.isEmpty()) {
         scene::Device::SetDataFolder(options.dataDir);
     }

@@ -19,6 +19,7 @@
 #include "core/notifications/AndroidPushNotificationsService.h"
 #include "core/session/GameSessionService.h"
 #include "core/session/LocalizationService.h"
+#include "core/windows/UIService.h"
 #include "monetization/tickets/ConstantDailyRewardConfig.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/localization/LocalizationManager.h"
@@ -87,6 +88,7 @@ void GameInstaller::InstallBindings(base::Container& container) {
             new core::LocalizationService(*terms, [] { return static_cast<script::LocalizationManager*>(nullptr); }),
             terms);
     });
+    container.Bind<core::IUIService, core::UIService>();
     container.BindEager<core::IAnalyticsService, core::AnalyticsService>();
     container.Bind<core::FirebaseAnalyticsProvider>(Lifetime::PerInjection);
     container.Bind<core::ServicesAnalyticsProvider>(Lifetime::PerInjection);
