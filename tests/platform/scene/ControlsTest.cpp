@@ -80,6 +80,31 @@ TEST_F(ControlsTest, ASidewaysDragInAVerticalListSwipesTheCarouselAndAnUpwardOne
     EXPECT_FALSE(list->RoutesToParent()) << "the decision ends with the drag";
 }
 
+TEST_F(ControlsTest, AFingerSwipesTheCarouselSidewaysAndScrollsTheListUpward) {
+    Make("TouchCarousel", Carousel);
+    auto* pager = qobject_cast<PagedView*>(GetScene().FindByName("pager"));
+    auto* list = qobject_cast<ScrollView*>(GetScene().FindByName("list"));
+    Draw();
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    const auto swipe = [&](QPoint from, QPoint to) {
+        QTest::touchEvent(&window->Native(), finger).press(0, from, &window->Native());
+        constexpr int steps = 12;
+        for (int i = 1; i <= steps; ++i) {
+            QTest::qWait(16);
+            QTest::touchEvent(&window->Native(), finger).move(0, from + (to - from) * i / steps, &window->Native());
+        }
+        QTest::touchEvent(&window->Native(), finger).release(0, to, &window->Native());
+        Settle();
+    };
+    swipe({270, 600}, {270, 300});
+    EXPECT_GT(list->ContentPosition().y(), 100);
+    EXPECT_EQ(pager->CurrentIndex(), 0);
+    const double scrolled = list->ContentPosition().y();
+    swipe({450, 500}, {60, 530});
+    EXPECT_EQ(pager->CurrentIndex(), 1);
+    EXPECT_DOUBLE_EQ(list->ContentPosition().y(), scrolled);
+}
+
 TEST_F(ControlsTest, TheFirstMovementOfADragDecidesWhereItGoes) {
     const struct {
         bool horizontal;

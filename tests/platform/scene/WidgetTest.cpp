@@ -38,15 +38,19 @@ TEST_F(WidgetTest, AThemeButtonAnswersARealTapOnlyWhileInteractableAndShown) {
 
     QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, CentreOf(*yes));
     EXPECT_EQ(clicks, 1);
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    QTest::touchEvent(&window->Native(), finger).press(0, CentreOf(*yes), &window->Native());
+    QTest::touchEvent(&window->Native(), finger).release(0, CentreOf(*yes), &window->Native());
+    EXPECT_EQ(clicks, 2) << "a finger's tap counts as a click";
 
     yes->SetInteractable(false);
     QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, CentreOf(*yes));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 
     yes->SetInteractable(true);
     yes->RemoveClickHandlers();
     QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, CentreOf(*yes));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(WidgetTest, AClickHandlerEndsWithItsListener) {
