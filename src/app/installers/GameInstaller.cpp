@@ -23,6 +23,7 @@
 #include "monetization/tickets/ConstantDailyRewardConfig.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/script/Engine.h"
 #include "rules/catalogue/ITermTranslator.h"
 #include "rules/catalogue/ITextAssetSource.h"
 #include "rules/catalogue/MetaConfigCreator.h"
@@ -34,6 +35,8 @@
 #include "rules/server/EpisodeProgressResetter.h"
 #include "rules/server/LocalServer.h"
 #include "story/EpisodeContentPreloader.h"
+#include "story/IScriptEngineHost.h"
+#include "story/StoryProgressAnalyticsTracker.h"
 
 namespace app {
 
@@ -83,10 +86,14 @@ void GameInstaller::InstallBindings(base::Container& container) {
     container.BindEager<core::IGameSessionService, core::GameSessionService>();
     container.BindEagerMethod<core::ILocalizationService>([](base::Container& c) {
         auto terms = c.Resolve<localization::LocalizationManager>();
-        // The story's script engine exists only while a story plays; the story state makes it known.
-        return KeepAlive<core::ILocalizationService>(
-            new core::LocalizationService(*terms, [] { return static_cast<script::LocalizationManager*>(nullptr); }),
-            terms);
+        // The story's script engine exists only while a story plays.
+        std::shared_ptr<story::IScriptEngineHost> host = c.TryResolve<story::IScriptEngineHost>();
+        auto findStoryLocalization = [host]() -> script::LocalizationManager* {
+            script::Engine* engine = host ? host->Engine() : nullptr;
+            return engine ? &engine->Localization() : nullptr;
+        };
+        return KeepAlive<core::ILocalizationService>(new core::LocalizationService(*terms, findStoryLocalization),
+                                                     terms);
     });
     container.Bind<core::IUIService, core::UIService>();
     container.BindEager<core::IAnalyticsService, core::AnalyticsService>();
@@ -96,6 +103,7 @@ void GameInstaller::InstallBindings(base::Container& container) {
     container.BindEager<core::IPushNotificationsService, core::AndroidPushNotificationsService>();
     container.Bind<core::AssetLoaderProgress>();
     container.Bind<story::IEpisodeContentPreloader, story::EpisodeContentPreloader>();
+    container.Bind<core::IStoryProgressAnalyticsTracker, story::StoryProgressAnalyticsTracker>();
     container.Bind<core::ITimeService, core::CloudCodeTimeService>();
     container.Bind<rules::ITimeProvider, core::TimeProvider>();
     container.Bind<rules::IDailyRewardConfig, monetization::ConstantDailyRewardConfig>();
