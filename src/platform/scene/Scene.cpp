@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace scene {
 namespace {
@@ -121,9 +122,14 @@ Scene::Scene(const QString& contentRoot, base::FrameClock& clock)
 
 Scene::~Scene() {
     _frames.Reset();
-    for (const auto& instance : _instances) {
-        if (instance != nullptr) {
-            DestroyNow(instance);
+    // Destroying an object can make new ones (the canvas moves its scrim behind the next modal window, making it
+    // anew when it went first); those go in a later round.
+    while (!_instances.empty()) {
+        const auto instances = std::exchange(_instances, {});
+        for (const auto& instance : instances) {
+            if (instance != nullptr) {
+                DestroyNow(instance);
+            }
         }
     }
     for (Component* component : _components) {

@@ -126,6 +126,21 @@ Dialog { Body { term: "UI/Really" } })");
     EXPECT_LT(qGray(dimmed.pixel(corner)), qGray(clear.pixel(corner))) << "the scrim darkens the screen";
 }
 
+TEST_F(WidgetTest, TheSceneEndsCleanlyWithSeveralModalWindowsStillOpen) {
+    std::vector<QPointer<QQuickItem>> dialogs;
+    for (const char* name : {"First", "Second", "Third"}) {
+        dialogs.emplace_back(Make(name, R"(import QtQuick
+import theme
+Dialog { Body { term: "UI/Sure" } })"));
+        GetCanvas().PlaceModal(dialogs.back(), Layer::Windows);
+    }
+    Draw();
+    window.reset(); // the scrim moves behind each window left while the others go
+    for (const auto& dialog : dialogs) {
+        EXPECT_EQ(dialog, nullptr);
+    }
+}
+
 TEST_F(WidgetTest, TheCanvasIs1080UnitsWideAndItsHeightFollowsTheWindow) {
     EXPECT_DOUBLE_EQ(GetCanvas().width(), 1080);
     EXPECT_DOUBLE_EQ(GetCanvas().height(), 1920);
