@@ -2,29 +2,21 @@
 
 #include "base/Container.h"
 
-#include <stdexcept>
-
 namespace core {
 
-/// The container of the running scene, for objects that the container does not create (script commands, the
-/// game's engine services); they resolve their services from it on each use.
+class SceneContext;
+
+/// The scene's container holder for objects that the container does not create (script commands, the game's
+/// services of the script engine); they resolve their services from it on each use.
 class SceneContextSingleton {
 public:
-    /// Throws std::logic_error while no scene has set its container.
-    static base::Container& Instance() {
-        if (Slot() == nullptr) {
-            throw std::logic_error("no scene container is set");
-        }
-        return *Slot();
-    }
-    /// The scene sets its container when it starts and clears it (null) when it ends.
-    static void Set(base::Container* container) { Slot() = container; }
+    /// The holder found before while it still exists, else the first one that exists; none without a scene.
+    static SceneContext* Instance();
+    /// The container of that holder; throws std::logic_error while no scene holds one.
+    static base::Container& Container();
 
 private:
-    static base::Container*& Slot() {
-        static base::Container* container = nullptr;
-        return container;
-    }
+    static SceneContext* _instance;
 };
 
 } // namespace core

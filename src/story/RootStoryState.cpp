@@ -7,8 +7,8 @@
 #include "core/assets/IAssetProvider.h"
 #include "core/assets/IAssetUnloader.h"
 #include "core/loading/AssetLoaderProgress.h"
-#include "core/localization/ILocalizationService.h"
 #include "core/session/IGameSessionService.h"
+#include "core/session/ILocalizationService.h"
 #include "core/states/RootMenuStateRequest.h"
 #include "core/states/RootStoryStateRequest.h"
 #include "core/windows/IUIService.h"
@@ -117,7 +117,7 @@ base::Task<> RootStoryState::Enter(std::shared_ptr<const core::RootStoryStateReq
     if (selectedEpisode != nullptr) {
         DeleteScriptSaveOfStartingEpisode(selectedEpisode->episodeId, *_server->Config(), state.Slots());
     }
-    co_await _localizationService->UpdateLanguageForStory(engine);
+    co_await _localizationService->UpdateLanguageForStory();
     SetScriptPlayerName(engine.GetVariables());
 
     const std::string scriptName = GetActualScriptNameToPlay(*request);

@@ -6,7 +6,8 @@
 #include "core/analytics/IStoryProgressAnalyticsTracker.h"
 #include "core/assets/AssetProvider.h"
 #include "core/loading/AssetLoaderProgress.h"
-#include "core/localization/ILocalizationService.h"
+#include "core/session/ILocalizationService.h"
+#include "core/session/SceneContext.h"
 #include "core/states/RootMenuStateRequest.h"
 #include "core/states/RootStoryStateRequest.h"
 #include "core/states/StateMachineBase.h"
@@ -42,7 +43,7 @@ public:
 
 class FakeLocalization final : public core::ILocalizationService {
 public:
-    base::Task<> UpdateLanguageForStory(script::Engine&) override {
+    base::Task<> UpdateLanguageForStory() override {
         ++updates;
         co_return;
     }
@@ -98,7 +99,7 @@ public:
     ~RootStoryStateTest() override {
         host->DestroyEngine();
         Frames(2);
-        core::SceneContextSingleton::Set(nullptr);
+        sceneContext.reset();
     }
 
     void Start() {
@@ -107,7 +108,7 @@ public:
         container->BindInstance<core::IGameSessionService>(*session);
         container->BindInstance<core::IUIService>(*ui);
         container->BindInstance<rules::ITermTranslator>(terms);
-        core::SceneContextSingleton::Set(container.get());
+        sceneContext.emplace(*container);
         rootState.MakeDefaultConfig(*machine, core::StateID::Root)
             .Permit(core::StateTrigger::ToRootMenu, core::StateID::RootMenu)
             .Permit(core::StateTrigger::ToRootStory, core::StateID::RootStory);
@@ -140,6 +141,7 @@ public:
     }
 
     std::shared_ptr<base::Container> container = std::make_shared<base::Container>();
+    std::optional<core::SceneContext> sceneContext;
     std::shared_ptr<core::GameStateMachine> machine = std::make_shared<core::GameStateMachine>();
     std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>(server);
     std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();

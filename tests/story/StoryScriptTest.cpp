@@ -14,7 +14,7 @@ StoryScriptTest::StoryScriptTest() {
 StoryScriptTest::~StoryScriptTest() {
     host.DestroyEngine();
     Frames(2);
-    core::SceneContextSingleton::Set(nullptr);
+    sceneContext.reset();
 }
 
 void StoryScriptTest::Start() {
@@ -23,7 +23,7 @@ void StoryScriptTest::Start() {
     container.BindInstance<core::IGameSessionService>(session);
     container.BindInstance<core::IUIService>(ui);
     container.BindInstance<rules::ITermTranslator>(terms);
-    core::SceneContextSingleton::Set(&container);
+    sceneContext.emplace(container);
     auto start = host.StartEngine();
     Frames(1);
     ASSERT_TRUE(start.IsDone());

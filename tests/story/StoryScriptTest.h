@@ -1,6 +1,9 @@
 #pragma once
 
 #include "StoryTestSupport.h"
+#include "core/session/SceneContext.h"
+
+#include <optional>
 
 namespace story::testing {
 
@@ -28,6 +31,8 @@ protected:
     FakeSession session{server};
     FakeUIService ui{host.stage.GetTranscript()};
     base::Container container;
+    /// Makes the container the scene's while a story runs.
+    std::optional<core::SceneContext> sceneContext;
     bool started = false;
 };
 

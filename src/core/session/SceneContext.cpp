@@ -1,6 +1,9 @@
 #include "core/session/SceneContext.h"
 
+#include "core/SceneContextSingleton.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace core {
 
@@ -33,6 +36,14 @@ SceneContext* SceneContextSingleton::Instance() {
         _instance = loaded.empty() ? nullptr : loaded.front();
     }
     return _instance;
+}
+
+base::Container& SceneContextSingleton::Container() {
+    SceneContext* holder = Instance();
+    if (holder == nullptr) {
+        throw std::logic_error("no scene container is set");
+    }
+    return holder->Container();
 }
 
 } // namespace core

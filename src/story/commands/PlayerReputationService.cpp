@@ -14,7 +14,7 @@ constexpr const char* PathLinkVariable = "PathLink";
 } // namespace
 
 base::Task<> PlayerReputationService::InitializeServiceAsync(script::Engine& engine) {
-    _server = core::SceneContextSingleton::Instance().Resolve<rules::IServer>();
+    _server = core::SceneContextSingleton::Container().Resolve<rules::IServer>();
     _engine = &engine;
     _customVariableManager = &engine.GetVariables();
     co_return;

@@ -21,7 +21,7 @@ base::Task<> ShowHintCommand::Execute(base::CancellationToken) {
         base::log::Info("Hint with this id not found");
         co_return;
     }
-    auto terms = core::SceneContextSingleton::Instance().Resolve<rules::ITermTranslator>();
+    auto terms = core::SceneContextSingleton::Container().Resolve<rules::ITermTranslator>();
     Variables().Set("HintText", terms->Translate(hint->hintText).value_or(hint->hintText));
     co_await GetEngine().RunScript("showHintCommand generated script", ScriptText);
     base::Forget(server->MarkHintAsShown(id.Value()));

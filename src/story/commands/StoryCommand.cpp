@@ -12,15 +12,15 @@
 namespace story {
 
 std::shared_ptr<rules::IServer> StoryCommand::Server() {
-    return core::SceneContextSingleton::Instance().Resolve<rules::IServer>();
+    return core::SceneContextSingleton::Container().Resolve<rules::IServer>();
 }
 
 std::shared_ptr<core::IGameSessionService> StoryCommand::Session() {
-    return core::SceneContextSingleton::Instance().Resolve<core::IGameSessionService>();
+    return core::SceneContextSingleton::Container().Resolve<core::IGameSessionService>();
 }
 
 std::shared_ptr<core::IUIService> StoryCommand::UIService() {
-    return core::SceneContextSingleton::Instance().Resolve<core::IUIService>();
+    return core::SceneContextSingleton::Container().Resolve<core::IUIService>();
 }
 
 script::Variables& StoryCommand::Variables() const {

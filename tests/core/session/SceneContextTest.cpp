@@ -1,6 +1,7 @@
 #include "core/session/SceneContext.h"
 
 #include "base/Container.h"
+#include "core/SceneContextSingleton.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +22,11 @@ TEST(SceneContextSingletonTest, AnswersTheSameHolderUntilItIsDestroyedThenLooksA
 
     holder.reset();
     EXPECT_EQ(SceneContextSingleton::Instance(), &later);
+    EXPECT_EQ(&SceneContextSingleton::Container(), &second);
+}
+
+TEST(SceneContextSingletonTest, WithoutAHolderTheContainerIsAClearError) {
+    EXPECT_THROW(SceneContextSingleton::Container(), std::logic_error);
 }
 
 } // namespace
