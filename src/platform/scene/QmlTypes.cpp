@@ -2,6 +2,7 @@
 
 #include "platform/scene/BaseSelectableUIElement.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/CameraController.h"
 #include "platform/scene/ChangeColorSelectableUIElement.h"
 #include "platform/scene/DebugView.h"
 #include "platform/scene/Dropdown.h"
@@ -34,6 +35,7 @@ void QmlTypes::Register() {
     qmlRegisterType<PagedView>(Module, 1, 0, "PagedView");
     RegisterComponent<HeartUIElement>("HeartUIElement");
     RegisterComponent<DebugView>("DebugView");
+    RegisterComponent<CameraController>("CameraController");
     qmlRegisterUncreatableType<BaseSelectableUIElement>(Module, 1, 0, "BaseSelectableUIElement",
                                                         QStringLiteral("a look is one of its kinds"));
     RegisterComponent<ChangeColorSelectableUIElement>("ChangeColorSelectableUIElement");

@@ -1,6 +1,7 @@
 #include "Probe.h"
 #include "QtPrinters.h"
 #include "SceneFixture.h"
+#include "platform/scene/CameraController.h"
 #include "platform/scene/ChangeColorSelectableUIElement.h"
 #include "platform/scene/ComponentPool.h"
 #include "platform/scene/DebugView.h"
@@ -124,6 +125,19 @@ TEST(VirtualKeyboarding, ReportsNoKeyboardUnlessItIsBelowTheDisplaysHeight) {
     }
     EXPECT_EQ(VirtualKeyboarding::GetKeyboardHeight(), 0) << "no keyboard is shown here";
     EXPECT_FLOAT_EQ(VirtualKeyboarding::GetKeyboardHeightRatio(), 0);
+}
+
+TEST_F(UtilityTest, TheCameraControllerHoldsTheWindowThatItsTemplateNames) {
+    QQuickItem* root = Make("Camera", R"(import QtQuick
+import Matinee
+Item {
+    id: screen
+    CameraController { camera: screen.Window.window }
+})");
+    auto* camera = root->findChild<CameraController*>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->Camera(), nullptr);
+    EXPECT_EQ(camera->Camera(), root->window());
 }
 
 TEST_F(UtilityTest, TheDebugOverlayShowsTheScriptSpotAndASmoothedFrameRateOnlyWhileTheScriptRuns) {
