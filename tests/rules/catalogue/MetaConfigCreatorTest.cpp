@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -269,9 +270,11 @@ TEST_F(MetaConfigCreatorTest, TheGamesOwnCatalogueLoadsWithTheGamesTerms) {
     for (const char* item : {"episode_access", "hidden_answer", "soft_xs_2", "part_ticket"}) {
         EXPECT_TRUE(config.shopItems.Contains(item)) << item;
     }
+    const std::map<std::string, std::size_t> episodeCounts = {{"StorySchool", 3}, {"StoryMovie", 2}, {"StoryMusic", 2}};
     for (const auto& [id, story] : config.stories) {
         EXPECT_TRUE(story.activity) << id;
-        EXPECT_EQ(story.episodes.size(), 3u) << id;
+        EXPECT_EQ(story.episodes.size(), episodeCounts.at(id)) << id;
+        EXPECT_EQ(story.endStoryEpisodeId, static_cast<std::int32_t>(episodeCounts.at(id))) << id;
         for (const auto& episode : story.episodes) {
             EXPECT_TRUE(config.episodes.Contains(episode)) << episode;
         }
