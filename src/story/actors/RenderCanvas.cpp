@@ -1,0 +1,10 @@
+#include "story/actors/RenderCanvas.h"
+
+namespace story {
+
+void RenderCanvas::SetSize(QSizeF size) {
+    _size = size;
+    Q_EMIT changed();
+}
+
+} // namespace story

@@ -1,0 +1,217 @@
+#include "story/actors/StageRenderer.h"
+
+#include "base/Awaitables.h"
+#include "base/FrameClock.h"
+#include "story/actors/ActorTransform.h"
+
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QQuickItem>
+#include <algorithm>
+#include <chrono>
+
+namespace story {
+
+namespace {
+
+// GLSL ES 1.00. The texture holds premultiplied colours; the tint's alpha is the actor's opacity.
+constexpr const char* VertexShader = R"(
+attribute highp vec2 position;
+uniform highp float turn;
+varying highp vec2 vUv;
+void main() {
+    vUv = position * 0.5 + 0.5;
+    gl_Position = vec4(position.x * turn, position.y, 0.0, 1.0);
+}
+)";
+
+// A 7 x 7 tent kernel, its taps spread by the blur intensity.
+constexpr const char* FragmentShader = R"(
+uniform sampler2D picture;
+uniform lowp vec4 tint;
+uniform highp vec2 spread;
+varying highp vec2 vUv;
+void main() {
+    highp vec4 sum = vec4(0.0);
+    highp float total = 0.0;
+    for (int i = -3; i <= 3; ++i) {
+        for (int j = -3; j <= 3; ++j) {
+            highp float weight = (4.0 - abs(float(i))) * (4.0 - abs(float(j)));
+            sum += texture2D(picture, vUv + vec2(float(i), float(j)) * spread) * weight;
+            total += weight;
+        }
+    }
+    gl_FragColor = sum / total * vec4(tint.rgb * tint.a, tint.a);
+}
+)";
+
+/// Texture pixels between two taps at a blur intensity of 1.
+constexpr double BlurPixels = 2.0;
+
+double Ease(script::Easing easing, double t) {
+    switch (easing) {
+    case script::Easing::EaseIn:
+        return t * t;
+    case script::Easing::EaseOut:
+        return 1 - (1 - t) * (1 - t);
+    case script::Easing::EaseInOut:
+        return t * t * (3 - 2 * t);
+    case script::Easing::Linear:
+        break;
+    }
+    return t;
+}
+
+double Seconds(base::FrameClock::Duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+bool Mirrored(script::LookDirection look, script::LookDirection baked) {
+    return look != script::LookDirection::Center && baked != script::LookDirection::Center && look != baked;
+}
+
+} // namespace
+
+/// The render-side half: draws the actor's texture into the item's framebuffer with the tint, blur and turn.
+class StageRendererGl final : public QQuickFramebufferObject::Renderer, protected QOpenGLFunctions {
+public:
+    StageRendererGl() {
+        initializeOpenGLFunctions();
+        _program.addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader);
+        _program.addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader);
+        _program.bindAttributeLocation("position", 0);
+        _program.link();
+    }
+
+    void synchronize(QQuickFramebufferObject* base) override {
+        const auto* item = static_cast<StageRenderer*>(base);
+        _texture = static_cast<GLuint>(item->_texture);
+        _tint = item->_tint;
+        _turn = static_cast<float>(item->_turn);
+        const double step = item->_blur * BlurPixels;
+        _spread[0] = item->_textureWidth > 0 ? static_cast<float>(step / item->_textureWidth) : 0.0f;
+        _spread[1] = item->_textureHeight > 0 ? static_cast<float>(step / item->_textureHeight) : 0.0f;
+    }
+
+    void render() override {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (_texture == 0) {
+            return;
+        }
+        static const GLfloat Quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        _program.bind();
+        _program.setUniformValue("turn", _turn);
+        _program.setUniformValue("tint", static_cast<float>(_tint.r), static_cast<float>(_tint.g),
+                                 static_cast<float>(_tint.b), static_cast<float>(std::clamp(_tint.a, 0.0, 1.0)));
+        _program.setUniformValue("spread", _spread[0], _spread[1]);
+        _program.setUniformValue("picture", 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        _program.enableAttributeArray(0);
+        _program.setAttributeArray(0, GL_FLOAT, Quad, 2);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        _program.disableAttributeArray(0);
+        _program.release();
+    }
+
+private:
+    QOpenGLShaderProgram _program;
+    GLuint _texture = 0;
+    script::Color _tint;
+    float _turn = 1;
+    float _spread[2] = {};
+};
+
+StageRenderer::StageRenderer(QQuickItem* parent) : QQuickFramebufferObject(parent) {
+    setMirrorVertically(true); // drawn textures keep y up, as OpenGL does
+}
+
+QQuickFramebufferObject::Renderer* StageRenderer::createRenderer() const {
+    return new StageRendererGl();
+}
+
+base::Task<> StageRenderer::Animate(double& value, double target, script::Transition transition,
+                                    base::CancellationToken token) {
+    const double from = value;
+    base::FrameClock& clock = base::FrameClock::Main();
+    const auto start = clock.Now();
+    while (transition.seconds > 0) {
+        const double t = Seconds(clock.Now() - start) / transition.seconds;
+        if (t >= 1) {
+            break;
+        }
+        value = from + (target - from) * Ease(transition.easing, t);
+        update();
+        co_await base::NextFrame(token);
+    }
+    value = target;
+    update();
+}
+
+base::Task<> StageRenderer::FadeTo(double opacity, script::Transition transition, base::CancellationToken token) {
+    co_await Animate(_tint.a, opacity, transition, token);
+}
+
+void StageRenderer::SetTintColor(script::Color tint) {
+    _tint = tint;
+    update();
+}
+
+base::Task<> StageRenderer::Blur(double intensity, script::Transition transition, base::CancellationToken token) {
+    co_await Animate(_blur, std::max(0.0, intensity), transition, token);
+}
+
+script::LookDirection StageRenderer::GetLookDirection(script::LookDirection baked) const {
+    return Mirrored(_look, baked) || _look == script::LookDirection::Center ? _look : baked;
+}
+
+void StageRenderer::SetLookDirection(script::LookDirection look, script::LookDirection baked) {
+    _look = look;
+    _turn = Mirrored(look, baked) ? -1 : 1;
+    update();
+}
+
+base::Task<> StageRenderer::ChangeLookDirection(script::LookDirection look, script::LookDirection baked,
+                                                script::Transition transition, base::CancellationToken token) {
+    _look = look;
+    co_await Animate(_turn, Mirrored(look, baked) ? -1 : 1, transition, token);
+}
+
+void StageRenderer::SetMainTexture(std::uint64_t textureId) {
+    _texture = textureId;
+    update();
+}
+
+void StageRenderer::SetTextureSize(int width, int height, double pixelsPerUnit) {
+    _textureWidth = width;
+    _textureHeight = height;
+    _pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+}
+
+void StageRenderer::Place(double stagePixelsPerUnit) {
+    update(); // the texture was drawn anew
+    QQuickItem* stage = parentItem();
+    if (stage == nullptr) {
+        return;
+    }
+    const double width = _textureWidth / _pixelsPerUnit * stagePixelsPerUnit;
+    const double height = _textureHeight / _pixelsPerUnit * stagePixelsPerUnit;
+    if (_fill || _follow == nullptr) {
+        const double scale = height > 0 && width > 0 ? std::max(stage->width() / width, stage->height() / height)
+                                                     : 1.0; // covers the stage, keeping the picture's proportions
+        setSize({width * scale, height * scale});
+        setPosition({(stage->width() - width * scale) / 2, (stage->height() - height * scale) / 2});
+        return;
+    }
+    const skeleton::Vec2 at = _follow->WorldPosition();
+    setSize({width, height});
+    setPosition({stage->width() / 2 + at.x * stagePixelsPerUnit - width / 2,
+                 stage->height() - at.y * stagePixelsPerUnit - height});
+}
+
+} // namespace story
