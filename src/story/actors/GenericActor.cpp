@@ -75,10 +75,4 @@ void GenericActor::Place() {
     _instance->setPosition({x - _instance->width() / 2, bottom - _instance->height()});
 }
 
-void GenericActor::SetSceneObjectActive(bool active) {
-    if (_object) {
-        _object->setVisible(active);
-    }
-}
-
 } // namespace story

@@ -3,7 +3,6 @@
 #include "base/Listener.h"
 #include "platform/script/GenericActorView.h"
 #include "platform/script/StageTypes.h"
-#include "story/actors/IStageCharacterActor.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -21,13 +20,12 @@ class TemplateLoader;
 
 /// An actor whose template is an ordinary scene object: the template's own components (`GenericController`,
 /// `GenericBackgroundController`) follow its appearance and visibility; the stage stands it on its position.
-class GenericActor final : public script::GenericActorView, public IStageCharacterActor {
+class GenericActor final : public script::GenericActorView {
 public:
     GenericActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config);
     ~GenericActor() override;
 
     base::Task<> Initialize(base::CancellationToken token) override;
-    void SetSceneObjectActive(bool active) override;
     /// The template's root; none before initialisation.
     QQuickItem* Instance() const { return _instance; }
 

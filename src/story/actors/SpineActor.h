@@ -4,7 +4,6 @@
 #include "base/Listener.h"
 #include "platform/script/IActorView.h"
 #include "story/actors/ActorTransform.h"
-#include "story/actors/IStageCharacterActor.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -28,7 +27,7 @@ class TemplateLoader;
 /// a `SpineController`), keeps the skeleton out of the scene's own drawing, and on every update of the script
 /// engine redraws it into a texture that the actor's `StageRenderer` shows, fading, tinting, blurring and turning
 /// it. The actor starts hidden.
-class SpineActor : public script::IActorView, public IStageCharacterActor, public base::LifetimeBound {
+class SpineActor : public script::IActorView, public base::LifetimeBound {
 public:
     SpineActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config);
     ~SpineActor() override;
@@ -61,7 +60,8 @@ public:
     /// The actor's own transform: its place on stage in world units.
     ActorTransform& Transform() { return _transform; }
     QQuickItem* SceneObject() const { return _object; }
-    void SetSceneObjectActive(bool active) override;
+    /// Switches the actor's scene objects, its image among them, on or off.
+    void SetSceneObjectActive(bool active);
 
     // What the engine asks of every actor.
     base::Task<> ChangeAppearance(std::string appearance, script::Transition transition,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/script/LipSyncer.h"
+#include "story/actors/IStageCharacterActor.h"
 #include "story/actors/SpineActor.h"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace story {
 
 /// A character on stage drawn from a skeleton: turns to look left or right against the direction its art faces,
 /// and moves its mouth through the template while its lines are revealed.
-class SpineCharacter final : public SpineActor {
+class SpineCharacter final : public SpineActor, public IStageCharacterActor {
 public:
     using SpineActor::SpineActor;
     ~SpineCharacter() override;
@@ -22,6 +23,8 @@ public:
                                           base::CancellationToken token);
     void AllowLipSync(bool active);
     script::LipSyncer* LipSyncer() const { return _lipSyncer.get(); }
+
+    void SetSceneObjectActive(bool active) override { SpineActor::SetSceneObjectActive(active); }
 
     base::Task<> ChangeLook(script::LookDirection look, script::Transition transition,
                             base::CancellationToken token) override;

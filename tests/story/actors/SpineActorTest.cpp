@@ -106,6 +106,14 @@ TEST_F(SpineActorTest, TwoActorsOfOneTemplateHaveTheirOwnInstanceBufferAndTextur
     EXPECT_EQ(ava.TransitionalRenderer()->MainTexture(), ava.Drawer()->Texture()->id);
     EXPECT_GT(twinActor.TransitionalRenderer()->x(), ava.TransitionalRenderer()->x());
 
+    // The stage commands switch a character's scene object, its image with it, on and off.
+    auto* switchable = dynamic_cast<IStageCharacterActor*>(Engine().Characters().FindView("Twin"));
+    ASSERT_NE(switchable, nullptr);
+    switchable->SetSceneObjectActive(false);
+    EXPECT_FALSE(twinActor.TransitionalRenderer()->isVisible());
+    switchable->SetSceneObjectActive(true);
+    EXPECT_TRUE(twinActor.TransitionalRenderer()->isVisible());
+
     const std::size_t inUse = stage->TexturePool().InUseCount();
     Engine().Characters().Remove("Twin");
     EXPECT_EQ(stage->TexturePool().InUseCount(), inUse - 1); // its texture went back to the pool
