@@ -8,6 +8,7 @@ Label {
     property alias color: shown.color
     property alias horizontalAlignment: shown.horizontalAlignment
     property alias maximumLineCount: shown.maximumLineCount
+    property alias font: shown.font
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight
 

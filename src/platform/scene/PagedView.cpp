@@ -24,6 +24,13 @@ void PagedView::SetCount(int count) {
     }
 }
 
+void PagedView::SetContent(QQuickItem* content) {
+    if (_content != content) {
+        _content = content;
+        Q_EMIT contentChanged();
+    }
+}
+
 void PagedView::OnPageChanged(QObject* listener, std::function<void(int)> handler) {
     connect(this, &PagedView::pageChanged, listener, std::move(handler));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Widget.h"
 
+#include <QPointer>
 #include <functional>
 
 namespace scene {
@@ -13,6 +14,8 @@ class PagedView : public Widget {
     Q_PROPERTY(int currentIndex READ CurrentIndex WRITE SetCurrentIndex NOTIFY pageChanged)
     Q_PROPERTY(bool interactive READ IsInteractive WRITE SetInteractive NOTIFY interactiveChanged)
     Q_PROPERTY(int count READ Count WRITE SetCount NOTIFY countChanged)
+    /// Where pages made at run time go, for a theme control that keeps its pages there; none otherwise.
+    Q_PROPERTY(QQuickItem* content READ Content WRITE SetContent NOTIFY contentChanged)
 
 public:
     explicit PagedView(QQuickItem* parent = nullptr) : Widget(parent) {}
@@ -24,6 +27,7 @@ public:
     /// Switches swiping on and off.
     void SetInteractive(bool interactive);
     int Count() const { return _count; }
+    QQuickItem* Content() const { return _content; }
 
     /// Runs `handler` with the new page's place whenever the page changes, for as long as `listener` lives.
     void OnPageChanged(QObject* listener, std::function<void(int)> handler);
@@ -35,13 +39,16 @@ Q_SIGNALS:
     void pageChanged(int index);
     void interactiveChanged();
     void countChanged();
+    void contentChanged();
 
 private:
     /// The theme tells how many pages there are.
     void SetCount(int count);
+    void SetContent(QQuickItem* content);
 
     int _currentIndex = 0;
     int _count = 0;
+    QPointer<QQuickItem> _content;
     bool _interactive = true;
 };
 

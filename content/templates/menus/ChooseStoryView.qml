@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Templates as T
+import Matinee
+import theme
+
+// The first evening at the cinema: three posters, one tap starts that story.
+Item {
+    id: screen
+    anchors.fill: parent
+
+    ChooseStoryView {
+        story1Button: school
+        story2Button: movie
+        story3Button: music
+    }
+
+    // A poster that starts its story: cover, name and a coral play mark.
+    component Poster: Button {
+        id: poster
+        property url cover
+        width: 940
+        height: 440
+
+        T.AbstractButton {
+            id: posterControl
+            anchors.fill: parent
+            enabled: poster.interactable
+            onClicked: poster.click()
+        }
+        Rectangle {
+            id: frame
+            anchors.fill: parent
+            radius: Theme.radiusCard
+            color: Theme.plumRaised
+            border.width: posterControl.down ? 6 : 2
+            border.color: posterControl.down ? Theme.coral : Theme.plumLine
+            scale: posterControl.down ? 0.98 : 1
+            clip: true
+            Behavior on scale { NumberAnimation { duration: Theme.pressMillis } }
+
+            Image {
+                x: 20
+                y: 20
+                width: 400
+                height: 400
+                source: poster.cover
+                sourceSize: Qt.size(400, 400)
+                fillMode: Image.PreserveAspectCrop
+            }
+            Text {
+                x: 460
+                y: 90
+                width: parent.width - x - Theme.spaceL
+                text: poster.text
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: Theme.cream
+                font.family: Theme.displayFont
+                font.pixelSize: Theme.typeHeading
+                font.bold: true
+            }
+            Rectangle {
+                x: 460
+                y: parent.height - height - 60
+                width: 136
+                height: 136
+                radius: 68
+                color: posterControl.down ? Theme.coralPressed : Theme.coral
+                Image {
+                    anchors.centerIn: parent
+                    source: "../../art/icons/play.svg"
+                    width: 72
+                    height: 72
+                    sourceSize: Qt.size(72, 72)
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.ink }
+            GradientStop { position: 1.0; color: Theme.plum }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height + 2 * Theme.spaceXL
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            y: Theme.spaceXL
+            width: parent.width
+            spacing: Theme.spaceM
+
+            Heading {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 940
+                horizontalAlignment: Text.AlignHCenter
+                term: "UI/Choose_Story_Title"
+                font.pixelSize: Theme.typeDisplay
+            }
+            Body {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 900
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.creamMuted
+                term: "UI/Choose_Story_Text"
+            }
+            Item { width: 1; height: Theme.spaceS }
+            Poster { id: school; objectName: "story1"; anchors.horizontalCenter: parent.horizontalCenter; term: "Stories/StorySchool/Name"; cover: "../../stories/StorySchool/art/cover/full.svg" }
+            Poster { id: movie; objectName: "story2"; anchors.horizontalCenter: parent.horizontalCenter; term: "Stories/StoryMovie/Name"; cover: "../../stories/StoryMovie/art/cover/full.svg" }
+            Poster { id: music; objectName: "story3"; anchors.horizontalCenter: parent.horizontalCenter; term: "Stories/StoryMusic/Name"; cover: "../../stories/StoryMusic/art/cover/full.svg" }
+        }
+    }
+}

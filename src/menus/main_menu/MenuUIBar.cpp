@@ -1,0 +1,19 @@
+#include "menus/main_menu/MenuUIBar.h"
+
+namespace menus {
+
+void MenuUIBar::OnCreated() {
+    _settingsButton->OnClick(this, [this] { OnSettingsButtonClicked(); });
+    _storiesButton->OnClick(this, [this] { OnStoriesButtonClicked(); });
+    _shopButton->OnClick(this, [this] { OnShopButtonClicked(); });
+}
+
+void MenuUIBar::Raise(const std::vector<Handler>& handlers) {
+    // A copy, so a handler that adds another does not disturb this round.
+    const std::vector<Handler> current = handlers;
+    for (const Handler& handler : current) {
+        handler();
+    }
+}
+
+} // namespace menus

@@ -1,0 +1,63 @@
+#include "menus/MenuTypes.h"
+#include "platform/scene/QmlTypes.h"
+#include "platform/scene/Window.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define MATINEE_LEAK_CHECKS 1
+#endif
+#endif
+
+// Leaks inside the system graphics, font and bus libraries are theirs, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libEGL\nleak:libLLVM\nleak:libxcb\nleak:libX11\n";
+}
+
+namespace {
+
+/// Draws one frame in a throw-away window, so that the graphics driver makes its once-per-process allocations
+/// (which it never frees, from code it unloads at exit) where the leak check does not look.
+void WarmUpGraphics() {
+#ifdef MATINEE_LEAK_CHECKS
+    __lsan_disable();
+#endif
+    {
+        QQuickWindow warmUp;
+        warmUp.resize(64, 64);
+        QQmlEngine engine;
+        QQmlComponent text(&engine);
+        text.setData("import QtQuick\nText { text: \"Warm up\"; font.pixelSize: 30 }", QUrl());
+        std::unique_ptr<QObject> shown(text.create());
+        if (auto* item = qobject_cast<QQuickItem*>(shown.get())) {
+            item->setParentItem(warmUp.contentItem());
+        }
+        warmUp.show();
+        (void)QTest::qWaitForWindowExposed(&warmUp);
+        (void)warmUp.grabWindow();
+    }
+#ifdef MATINEE_LEAK_CHECKS
+    __lsan_enable();
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    scene::Window::PrepareGraphics();
+    QGuiApplication application(argc, argv);
+    scene::QmlTypes::Register();
+    menus::MenuTypes::Register();
+    WarmUpGraphics();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
