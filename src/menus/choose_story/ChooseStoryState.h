@@ -6,6 +6,7 @@
 #include "core/session/IGameSessionService.h"
 #include "core/states/BaseState.h"
 #include "core/states/GameStateMachine.h"
+#include "menus/choose_story/ChooseStoryView.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Scene.h"
 #include "rules/server/IServer.h"
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace menus {
-
-class ChooseStoryView;
 
 /// The first session's story choice: the chosen story starts at once.
 class ChooseStoryState final : public core::BaseState {

@@ -75,9 +75,9 @@ base::Task<> RootMenuState::CreateMenuView(const StoryConfig& story) {
         throw std::runtime_error("[RootMenuState:CreateMenuView] the main menu template has no MainMenuView");
     }
     base::Forget(_view->Init(
-        story, _server, _assetProvider, *_resource, _shopController, _adsService, _shopController->Dispatcher(),
-        _gameSessionService, _dailyRewardsController, [this] { OnPlayButtonClicked(); },
-        [this] { OnShopButtonClicked(); }, [this](const std::string& id) { OnEpisodeClicked(id); },
+        story, _server, _assetProvider, *_resource, _shopController, _adsService, ShopBus(), _gameSessionService,
+        _dailyRewardsController, [this] { OnPlayButtonClicked(); }, [this] { OnShopButtonClicked(); },
+        [this](const std::string& id) { OnEpisodeClicked(id); },
         [this](const StoryConfig& shown) { OnStoryChanged(shown); }, [this] { OnSettingsClicked(); },
         base::CancellationToken::None()));
 }
@@ -150,6 +150,10 @@ const RootMenuState::StoryConfig* RootMenuState::FallbackStory() const {
     }
     const auto stories = ActiveStories(*config);
     return stories.empty() ? nullptr : stories.front();
+}
+
+monetization::ShopDispatcher& RootMenuState::ShopBus() {
+    return _shopController ? _shopController->Dispatcher() : _silentShopBus;
 }
 
 void RootMenuState::Fire(core::StateTrigger trigger, core::StateRequestPtr request) {

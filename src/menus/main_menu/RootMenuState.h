@@ -8,6 +8,7 @@
 #include "core/states/BaseState.h"
 #include "core/states/GameStateMachine.h"
 #include "core/windows/IUIService.h"
+#include "menus/main_menu/MainMenuView.h"
 #include "model/proto/story/story.pm.h"
 #include "monetization/ads/IAdsService.h"
 #include "monetization/shop/IShopController.h"
@@ -22,19 +23,18 @@
 
 namespace menus {
 
-class MainMenuView;
-
 /// The main menu state: it builds the main-menu screen on every entry and answers the screen's actions: play a
 /// story or an episode (warning first when that discards a saved position), open the shop or the settings, and
 /// follow the story the carousel shows.
 class RootMenuState final : public core::BaseState {
 public:
     using StoryConfig = protomodel::story::StoryConfig;
-    using Inject =
-        base::Deps<base::Container, core::IAssetProvider, core::IGameSessionService, rules::IServer,
-                   monetization::IAdsService, core::IAnalyticsService, core::IUIService, core::GameStateMachine,
-                   monetization::IShopController, monetization::IDailyRewardsController,
-                   core::IPushNotificationsService, scene::Scene, scene::Canvas>;
+    /// The ads, the shop and the ticket timer may be missing: their widgets then stay hidden.
+    using Inject = base::Deps<base::Container, core::IAssetProvider, core::IGameSessionService, rules::IServer,
+                              base::Optional<monetization::IAdsService>, core::IAnalyticsService, core::IUIService,
+                              core::GameStateMachine, base::Optional<monetization::IShopController>,
+                              base::Optional<monetization::IDailyRewardsController>, core::IPushNotificationsService,
+                              scene::Scene, scene::Canvas>;
 
     static constexpr const char* TemplateAddress = "MainMenu";
     static constexpr const char* ProgressLossWarningTerm = "UI/Progress_Loss_Warning_Text";
@@ -90,6 +90,10 @@ private:
     std::shared_ptr<scene::Scene> _scene;
     std::shared_ptr<scene::Canvas> _canvas;
 
+    /// The shop's bus, or one that stays silent while there is no shop.
+    monetization::ShopDispatcher& ShopBus();
+
+    monetization::ShopDispatcher _silentShopBus{"ShopDispatcher", monetization::ShopEventTypes{}};
     const StoryConfig* _activeStoryConfig = nullptr;
     QPointer<MainMenuView> _view;
 };

@@ -5,6 +5,7 @@
 #include "core/states/BaseState.h"
 #include "core/states/GameStateMachine.h"
 #include "core/states/SettingsStateRequest.h"
+#include "menus/settings/SettingsView.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Scene.h"
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace menus {
-
-class SettingsView;
 
 /// The settings state: the language screen, and back to the main menu on the story it was opened from.
 class SettingsState final : public core::BaseState {
