@@ -1,0 +1,68 @@
+#include "menus/customization/SelectButtonPriceElement.h"
+
+#include "core/assets/IAssetUnloader.h"
+#include "menus/customization/SkinIcon.h"
+#include "model/proto/config/config.pm.h"
+#include "monetization/shop/IShopController.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Picture.h"
+#include "rules/server/IServer.h"
+
+#include <optional>
+
+namespace menus {
+namespace {
+
+using protomodel::Common::CurrencyId;
+
+std::optional<std::string> CurrencyIconAddress(CurrencyId currency) {
+    switch (currency) {
+    case CurrencyId::Soft:
+        return "soft_currency";
+    case CurrencyId::Hard:
+        return "hard_currency";
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void SelectButtonPriceElement::Init(std::shared_ptr<rules::IServer> server,
+                                    std::shared_ptr<monetization::IShopController> shopController,
+                                    std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets) {
+    _server = std::move(server);
+    _shopController = std::move(shopController);
+    _assetUnloader = std::move(unloader);
+    _assets = &assets;
+}
+
+void SelectButtonPriceElement::SetPrice(const std::string& skinId) {
+    const auto& config = *_server->Config();
+    const auto& skin = config.skins.At(skinId);
+    const auto& item = config.shopItems.At(skin.shopItem);
+    if (item.productId.empty()) {
+        _priceText->SetText(QString::number(item.currencyPrice));
+        base::Forget(SetIcon(item));
+        return;
+    }
+    const monetization::ProductPrice price = _shopController->GetPrice(item.id);
+    _priceText->SetText(QString::fromStdString(price.currencyCode + " " + price.text));
+    // Real money has no currency of the game: no ticket or popcorn beside it.
+    _priceImage->SetSprite(nullptr);
+    _priceImage->setVisible(false);
+}
+
+base::Task<> SelectButtonPriceElement::SetIcon(protomodel::shop::ShopItemConfig item) {
+    const std::optional<std::string> address = CurrencyIconAddress(item.currency);
+    if (!address) {
+        _priceImage->SetSprite(nullptr);
+        _priceImage->setVisible(false);
+        co_return;
+    }
+    auto sprite = co_await LoadRecordedSprite(*_assets, *_assetUnloader, *address);
+    _priceImage->SetSprite(sprite.get());
+    _priceImage->setVisible(true);
+}
+
+} // namespace menus

@@ -1,0 +1,516 @@
+#include "Economy.h"
+#include "WindowsFixture.h"
+#include "base/Awaitables.h"
+#include "core/assets/IAssetUnloader.h"
+#include "core/session/IGameSessionService.h"
+#include "core/windows/UIEvents.h"
+#include "menus/customization/ConfirmationWindowView.h"
+#include "menus/customization/CustomizationTypes.h"
+#include "menus/customization/IStoryScriptEngine.h"
+#include "menus/customization/SelectButtonPriceElement.h"
+#include "menus/customization/SelectSkinButton.h"
+#include "menus/customization/SkinTypeUIElement.h"
+#include "menus/customization/SkinUIElement.h"
+#include "menus/customization/SkinUIPanel.h"
+#include "monetization/tickets/IBuyCurrencyViewController.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Picture.h"
+#include "platform/script/Engine.h"
+#include "platform/script/testing/MemoryScripts.h"
+#include "platform/script/testing/TranscriptStage.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace menus::testing {
+namespace {
+
+using monetization::testing::Economy;
+using rules::CurrencyId;
+using State = SelectSkinButton::State;
+
+/// Keeps what the screen records, so that nothing goes before the window does.
+class KeepingUnloader final : public core::IAssetUnloader {
+public:
+    void AddResource(std::shared_ptr<assets::Asset> asset) override {
+        if (asset) {
+            resources.push_back(std::move(asset));
+        }
+    }
+    void AttachInstance(QQuickItem* instance) override { instances.push_back(instance); }
+    void Dispose() override { ++disposed; }
+
+    std::vector<std::shared_ptr<assets::Asset>> resources;
+    std::vector<QPointer<QQuickItem>> instances;
+    int disposed = 0;
+};
+
+/// Counts the customisation events; the screen asks nothing else of the window service.
+class CountingUIService final : public core::IUIService {
+public:
+    base::Task<QQuickItem*> ShowWaitingWindow() override { throw Unused(); }
+    base::Task<> ShowRewardWindow(rules::ItemList) override { throw Unused(); }
+    base::Task<> ShowAlertWindow(std::function<void()>, QString, QString) override { throw Unused(); }
+    base::Task<bool> ShowPurchaseConfirmationWindow(std::string, protomodel::shop::ShopItemConfig) override {
+        throw Unused();
+    }
+    base::Task<> ShowShopWindow(std::string, core::TransitionSource) override { throw Unused(); }
+    base::Task<> SendNotification(QString, std::optional<std::string>, std::chrono::milliseconds,
+                                  std::chrono::milliseconds) override {
+        throw Unused();
+    }
+    void HideEndEpisodeRewardPanel() override {}
+    void HidePurchaseConfirmationWindow() override {}
+    void UnsubscribeListener(const base::Listener&) override {}
+    base::Task<> CustomizationWindowShownRaiseEvent() override {
+        ++shown;
+        co_return;
+    }
+    base::Task<> CustomizationWindowHiddenRaiseEvent() override {
+        ++hidden;
+        co_return;
+    }
+    base::Task<> EpisodeEndWindowShownRaiseEvent() override { throw Unused(); }
+    base::Task<> EpisodeEndWindowHiddenRaiseEvent() override { throw Unused(); }
+
+    int shown = 0;
+    int hidden = 0;
+
+protected:
+    base::Dispatcher<core::IUIEvent>& Bus() override { return _bus; }
+
+private:
+    static std::logic_error Unused() { return std::logic_error("not used by the customisation screen"); }
+    base::Dispatcher<core::IUIEvent> _bus{"UIEvent", base::EventTypes<core::CustomizationWindowShown>{}};
+};
+
+class CountingBuyCurrency final : public monetization::IBuyCurrencyViewController {
+public:
+    base::Task<> Show(base::CancellationToken) override {
+        ++opened;
+        co_return;
+    }
+    int opened = 0;
+};
+
+class FixedSession final : public core::IGameSessionService {
+public:
+    const std::string& ActiveStoryId() const override { return _story; }
+    void SetActiveStoryId(std::string) override {}
+    const std::string& ActiveStoryScript() const override { return _script; }
+    void SetActiveStoryScript(std::string) override {}
+    const std::string& ActiveEpisodeId() const override { return _episode; }
+    void SetActiveEpisodeId(std::string) override {}
+    void SetActiveStory(const std::string&) override {}
+    void RestartActiveStory() override {}
+    void RestartActiveEpisode() override {}
+    float CalculateStoryProgress(const std::string&) override { return 0; }
+    float CalculateEpisodeProgress() override { return 0; }
+    void SetActiveEpisodeId(const std::string&, const protomodel::config::MetaConfig&) override {}
+
+private:
+    std::string _story = "StorySchool";
+    std::string _script = "School_E1_Part1";
+    std::string _episode = "School_E1";
+};
+
+class RunningEngine final : public IStoryScriptEngine {
+public:
+    explicit RunningEngine(script::Engine& engine) : _engine(engine) {}
+    script::Engine* Engine() override { return &_engine; }
+
+private:
+    script::Engine& _engine;
+};
+
+/// The real "CustomizationUI" template over the real rules server and shop, shown by a story script of the test.
+class CustomizationTest : public core::testing::WindowsFixture {
+protected:
+    CustomizationTest() {
+        static const bool registered = [] {
+            CustomizationTypes::Register();
+            return true;
+        }();
+        (void)registered;
+        BuildCatalogue();
+        economy.profiles.saved.clear();
+        economy.profiles.stored = StartingProfile();
+        economy.Start();
+        economy.iap->Initialize(); // store prices come from the store once it has its catalogue
+
+        engineOptions.stage = &stage;
+        engineOptions.scripts = &scripts;
+        engineOptions.saveFolder = folder.path().toStdString() + "/slots";
+        engineOptions.windows = {SkinUIPanel::UIName};
+        scripts.Add("Story", "@showUI CustomizationUI\n@stop\n# customizationEnd\nAll set.\n");
+        engine = std::make_unique<script::Engine>(engineOptions);
+        auto start = engine->Start();
+        Frames(1);
+        EXPECT_TRUE(start.IsDone());
+
+        container.BindInstance<rules::IServer>(std::static_pointer_cast<rules::IServer>(economy.server))
+            .BindInstance<core::IAssetUnloader>(unloader)
+            .BindInstance<monetization::IShopController>(
+                std::static_pointer_cast<monetization::IShopController>(economy.shop))
+            .BindInstance<core::IUIService>(ui)
+            .BindInstance<core::IGameSessionService>(session)
+            .BindInstance<monetization::IBuyCurrencyViewController>(buyCurrency)
+            .BindInstance<core::IAnalyticsService>(std::static_pointer_cast<core::IAnalyticsService>(economy.analytics))
+            .BindInstance<assets::AssetSystem>(static_cast<assets::AssetSystem&>(assetSystem))
+            .BindInstance<IStoryScriptEngine>(std::make_shared<RunningEngine>(*engine));
+        screen = GetScene().Instantiate(LoadTemplate(SkinUIPanel::UIName)->Component(),
+                                        GetCanvas().LayerItem(scene::Layer::Windows), container);
+        GetCanvas().Place(screen, scene::Layer::Windows);
+        panel = screen->findChild<SkinUIPanel*>();
+        Settle();
+    }
+    ~CustomizationTest() override {
+        engine.reset();
+        Frames(2);
+    }
+
+    void BuildCatalogue() {
+        auto& catalogue = economy.catalogue;
+        AddType("Hair", "SkinTypeHairIcon", 0);
+        AddType("Outfit", "SkinTypeOutfitIcon", 1);
+        AddType("Accessory", "SkinTypeAccessoryIcon", 0);
+        // Catalogue order differs from display order: the tiles sort by "order".
+        AddSkin("KQ_Hair_Curls", "KQ", "Hair", 1, "");
+        AddSkin("KQ_Hair_Bob", "KQ", "Hair", 2, "skin_bob");
+        AddSkin("KQ_Hair_Ponytail", "KQ", "Hair", 0, "");
+        AddSkin("KQ_Hair_Shaved", "KQ", "Hair", 1, "");
+        AddSkin("KQ_Outfit_Casual", "KQ", "Outfit", 0, "");
+        AddSkin("KQ_Outfit_Gala", "KQ", "Outfit", 1, "skin_gala");
+        AddSkin("KQ_Outfit_Uniform", "KQ", "Outfit", 2, "");
+        AddSkin("KQ_Accessory_Glasses", "KQ", "Accessory", 0, "skin_glasses");
+        AddSkin("Dee_Accessory_Hoops", "Dee", "Accessory", 0, "");
+        catalogue.ShopItem("skin_bob", "KQ_Hair_Bob", CurrencyId::Soft, 40);
+        catalogue.ShopItem("skin_glasses", "KQ_Accessory_Glasses", CurrencyId::Hard, 3);
+        catalogue.ShopItem("skin_gala", "KQ_Outfit_Gala", CurrencyId::None, 0, "popcorn");
+        catalogue.config.products.At("popcorn").price = "0.99";
+        catalogue.config.products.At("popcorn").googlePlay = "g.popcorn";
+        catalogue.config.products.At("popcorn").appStore = "a.popcorn";
+    }
+    void AddType(const std::string& id, const std::string& image, std::int32_t priority) {
+        protomodel::skin::SkinTypeConfig type;
+        type.id = id;
+        type.image = image;
+        type.priority = priority;
+        economy.catalogue.config.skinTypes.Add(id, type);
+    }
+    void AddSkin(const std::string& id, const std::string& character, const std::string& type, std::int32_t order,
+                 const std::string& shopItem) {
+        economy.catalogue.Skin(id, character, type, false, shopItem);
+        auto& skin = economy.catalogue.config.skins.At(id);
+        skin.order = order;
+        skin.image = id + "_Icon"; // the content has icons for most of them
+    }
+    static rules::Profile StartingProfile() {
+        rules::Profile profile;
+        profile.currencies.Add(1, 100);
+        profile.currencies.Add(2, 0);
+        profile.dailyRewardInfo.emplace();
+        profile.inventory.emplace();
+        protomodel::skin::SkinCollection owned;
+        owned.skins = {"KQ_Hair_Ponytail", "KQ_Hair_Curls", "KQ_Outfit_Casual", "KQ_Outfit_Uniform"};
+        profile.inventory->availableSkins.Add("KQ", owned);
+        protomodel::skin::SkinCollection dee;
+        dee.skins = {"Dee_Accessory_Hoops"};
+        profile.inventory->availableSkins.Add("Dee", dee);
+        protomodel::skin::AppliedSkinCollection applied;
+        applied.skins.Add("Hair", "KQ_Hair_Curls");
+        applied.skins.Add("Outfit", "KQ_Outfit_Casual");
+        applied.skins.Add("Accessory", "");
+        profile.appliedSkins.Add("KQ", applied);
+        return profile;
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Step(1.0 / 60);
+        }
+    }
+    /// Lets loads, the server's events and the scripts run their course.
+    void Settle() {
+        for (int i = 0; i < 30; ++i) {
+            QTest::qWait(2);
+            base::MainLoop::Main().Drain();
+            economy.Frames(1);
+            Step(1.0 / 60);
+        }
+    }
+    void ShowFor(const std::string& characterId) {
+        engine->GetVariables().Set(SkinUIPanel::CharacterVariable, script::Value(characterId));
+        auto play = engine->MainPlayer().PreloadAndPlay("Story");
+        Settle();
+    }
+    void ShowAgain(const std::string& characterId) {
+        engine->UI().Get(SkinUIPanel::UIName).Hide();
+        engine->GetVariables().Set(SkinUIPanel::CharacterVariable, script::Value(characterId));
+        engine->UI().Get(SkinUIPanel::UIName).Show();
+        Settle();
+    }
+
+    template <typename T> T* Field(const char* name) const { return panel->property(name).value<T*>(); }
+    SelectSkinButton* Action() const { return Field<SelectSkinButton>("selectButton"); }
+
+    /// The visible children of a container, front to back, as the ids of their components.
+    template <typename T, typename Id> std::vector<std::string> Shown(const char* container, Id id) const {
+        std::vector<std::string> ids;
+        for (QQuickItem* child : Field<QQuickItem>(container)->childItems()) {
+            if (auto* component = scene::FindComponent<T>(child); component != nullptr && child->isVisible()) {
+                ids.push_back(id(*component));
+            }
+        }
+        return ids;
+    }
+    std::vector<std::string> Tabs() const {
+        return Shown<SkinTypeUIElement>("skinTypesContainer", [](const SkinTypeUIElement& t) { return t.Config().id; });
+    }
+    std::vector<std::string> Tiles() const {
+        return Shown<SkinUIElement>("skinElementsContainer", [](const SkinUIElement& t) { return t.Config().id; });
+    }
+    QQuickItem* TileItem(const std::string& skinId) const {
+        for (QQuickItem* child : Field<QQuickItem>("skinElementsContainer")->childItems()) {
+            auto* tile = scene::FindComponent<SkinUIElement>(child);
+            if (tile != nullptr && child->isVisible() && tile->Config().id == skinId) {
+                return child;
+            }
+        }
+        ADD_FAILURE() << "no tile on show for " << skinId;
+        return nullptr;
+    }
+    QQuickItem* TabItem(const std::string& typeId) const {
+        for (QQuickItem* child : Field<QQuickItem>("skinTypesContainer")->childItems()) {
+            auto* tab = scene::FindComponent<SkinTypeUIElement>(child);
+            if (tab != nullptr && child->isVisible() && tab->Config().id == typeId) {
+                return child;
+            }
+        }
+        ADD_FAILURE() << "no tab on show for " << typeId;
+        return nullptr;
+    }
+    /// Whether the tile's look of that kind (its coral ring, or its "worn" ribbon) shows.
+    bool LookShows(const std::string& skinId, const QString& look) const {
+        for (QQuickItem* child : TileItem(skinId)->childItems()) {
+            if (child->objectName() == look) {
+                return child->isVisible();
+            }
+        }
+        return false;
+    }
+    void TapTile(const std::string& skinId) {
+        Tap(*TileItem(skinId));
+        Settle();
+    }
+    void TapTab(const std::string& typeId) {
+        Tap(*TabItem(typeId));
+        Settle();
+    }
+    void TapAction() {
+        Tap(*ActionButton());
+        Settle();
+    }
+    scene::Button* ActionButton() const { return Action()->property("button").value<scene::Button*>(); }
+    QString ActionText() const {
+        const bool buy = Action()->property("buttonWithImage").value<QQuickItem*>()->isVisible();
+        return Action()
+            ->property(buy ? "buttonWithImageText" : "buttonWithoutImageText")
+            .value<scene::Label*>()
+            ->Text();
+    }
+    SelectButtonPriceElement* Price() const { return Action()->property("price").value<SelectButtonPriceElement*>(); }
+    std::string AppliedHair() const { return *economy.server->Profile()->appliedSkins.At("KQ").skins.TryGet("Hair"); }
+
+    Economy economy;
+    script::testing::TranscriptStage stage;
+    script::testing::MemoryScripts scripts;
+    script::EngineOptions engineOptions;
+    std::unique_ptr<script::Engine> engine;
+    base::Container container;
+    std::shared_ptr<KeepingUnloader> unloader = std::make_shared<KeepingUnloader>();
+    std::shared_ptr<CountingUIService> ui = std::make_shared<CountingUIService>();
+    std::shared_ptr<CountingBuyCurrency> buyCurrency = std::make_shared<CountingBuyCurrency>();
+    std::shared_ptr<FixedSession> session = std::make_shared<FixedSession>();
+    QPointer<QQuickItem> screen;
+    SkinUIPanel* panel = nullptr;
+};
+
+TEST_F(CustomizationTest, ShowBuildsTabsByPriorityAndTilesAppliedFirstThenByOrder) {
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(Field<QQuickItem>("customizationPanel")->isVisible()) << "hidden until the story shows it";
+    ShowFor("KQ");
+    EXPECT_TRUE(Field<QQuickItem>("customizationPanel")->isVisible());
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"Hair", "Accessory", "Outfit"})) << "equal priorities keep order";
+    EXPECT_EQ(Tiles(),
+              (std::vector<std::string>{"KQ_Hair_Curls", "KQ_Hair_Ponytail", "KQ_Hair_Shaved", "KQ_Hair_Bob"}));
+    EXPECT_EQ(ui->shown, 1);
+    EXPECT_EQ(Action()->CurrentState(), State::Selected) << "the applied hair is selected";
+    EXPECT_EQ(ActionText(), "Continue");
+    SaveScreenshot("customization-browsing");
+
+    TapTab("Accessory"); // its entry holds the empty text: nothing applied, nothing selected
+    EXPECT_EQ(Tiles(), (std::vector<std::string>{"KQ_Accessory_Glasses"}));
+    EXPECT_EQ(Action()->CurrentState(), State::Selected) << "the button stays on the skin selected before";
+}
+
+TEST_F(CustomizationTest, ActionButtonShowsWhatCanBeDoneWithTheSelectedSkin) {
+    ShowFor("KQ");
+    struct Case {
+        const char* type;
+        const char* skin;
+        State state;
+        QString label;
+        QString price;  // empty: the plain look
+        bool priceIcon; // a currency icon beside the price
+    };
+    const auto storePrice = [&] {
+        const auto price = economy.shop->GetPrice("skin_gala");
+        return QString::fromStdString(price.currencyCode + " " + price.text);
+    };
+    const Case cases[] = {
+        {"Hair", "KQ_Hair_Ponytail", State::Select, "Wear it", "", false},
+        {"Hair", "KQ_Hair_Bob", State::Buy, "Buy", "40", true},
+        {"Outfit", "KQ_Outfit_Gala", State::Buy, "Buy", "store", false},
+        {"Accessory", "KQ_Accessory_Glasses", State::Buy, "Buy", "3", true},
+        {"Outfit", "KQ_Outfit_Casual", State::Selected, "Continue", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        TapTab(c.type);
+        TapTile(c.skin);
+        EXPECT_TRUE(LookShows(c.skin, "ring"));
+        EXPECT_EQ(Action()->CurrentState(), c.state);
+        EXPECT_EQ(ActionText(), c.label);
+        if (!c.price.isEmpty()) {
+            EXPECT_EQ(Price()->property("priceText").value<scene::Label*>()->Text(),
+                      c.price == "store" ? storePrice() : c.price);
+            EXPECT_EQ(Price()->property("priceImage").value<scene::Picture*>()->isVisible(), c.priceIcon);
+            SaveScreenshot(QStringLiteral("customization-buy-") + QString::fromUtf8(c.skin));
+        }
+    }
+}
+
+TEST_F(CustomizationTest, NotAvailableSkinDisablesTheButtonAndAPressDoesNothing) {
+    economy.catalogue.config.skins.At("KQ_Hair_Shaved").shopItem = "";
+    ShowFor("KQ");
+    TapTile("KQ_Hair_Shaved");
+    EXPECT_EQ(Action()->CurrentState(), State::NotAvailable);
+    EXPECT_EQ(ActionText(), "Not available");
+    EXPECT_FALSE(ActionButton()->IsInteractable());
+    TapAction();
+    EXPECT_EQ(AppliedHair(), "KQ_Hair_Curls");
+    EXPECT_TRUE(economy.analytics->events.empty());
+}
+
+TEST_F(CustomizationTest, WearingAnOwnedSkinAppliesItMarksTheTileAndReports) {
+    ShowFor("KQ");
+    EXPECT_TRUE(LookShows("KQ_Hair_Curls", "worn"));
+    TapTile("KQ_Hair_Ponytail");
+    TapAction();
+    EXPECT_EQ(AppliedHair(), "KQ_Hair_Ponytail");
+    EXPECT_EQ(Action()->CurrentState(), State::Selected);
+    EXPECT_TRUE(LookShows("KQ_Hair_Ponytail", "worn"));
+    EXPECT_FALSE(LookShows("KQ_Hair_Curls", "worn"));
+    ASSERT_EQ(economy.analytics->Names(), std::vector<std::string>{"SkinApplied"});
+    EXPECT_EQ(economy.analytics->events[0].parameters,
+              (std::vector<std::string>{"StoryId=StorySchool", "EpisodeId=School_E1", "Label=KQ_Hair_Ponytail"}));
+}
+
+TEST_F(CustomizationTest, BuyingForCurrencyAppliesBeforeItReportsThePurchase) {
+    ShowFor("KQ");
+    TapTile("KQ_Hair_Bob");
+    economy.ui->confirmations = {true};
+    TapAction();
+    EXPECT_EQ(economy.Balance(CurrencyId::Soft), 60);
+    EXPECT_EQ(AppliedHair(), "KQ_Hair_Bob");
+    EXPECT_EQ(Action()->CurrentState(), State::Selected);
+    EXPECT_TRUE(LookShows("KQ_Hair_Bob", "worn"));
+    const auto names = economy.analytics->Names();
+    const auto applied = std::ranges::find(names, "SkinApplied");
+    const auto purchased = std::ranges::find(names, "SkinPurchased");
+    ASSERT_NE(applied, names.end());
+    ASSERT_NE(purchased, names.end());
+    EXPECT_LT(applied, purchased);
+    EXPECT_EQ(buyCurrency->opened, 0);
+}
+
+TEST_F(CustomizationTest, DecliningTheConfirmationOpensTheBuyCurrencyWindowAndReportsNothing) {
+    ShowFor("KQ");
+    TapTile("KQ_Hair_Bob");
+    economy.ui->confirmations = {false};
+    TapAction();
+    EXPECT_EQ(buyCurrency->opened, 1);
+    EXPECT_EQ(economy.Balance(CurrencyId::Soft), 100);
+    EXPECT_EQ(AppliedHair(), "KQ_Hair_Curls");
+    EXPECT_EQ(Action()->CurrentState(), State::Buy);
+    const auto names = economy.analytics->Names();
+    EXPECT_EQ(std::ranges::count(names, "SkinApplied") + std::ranges::count(names, "SkinPurchased"), 0);
+}
+
+TEST_F(CustomizationTest, ContinueAsksFirstCancelGoesBackAndConfirmSendsTheStoryOn) {
+    ShowFor("KQ");
+    auto* confirmation = Field<ConfirmationWindowView>("confirmationPanel");
+    auto* browsing = Field<QQuickItem>("customizationPanel");
+    Tap(*Field<scene::Button>("continueButton"));
+    Settle();
+    EXPECT_FALSE(browsing->isVisible());
+    EXPECT_TRUE(confirmation->Object()->isVisible());
+    EXPECT_EQ(confirmation->property("messageText").value<scene::Label*>()->Text(),
+              "Your look is set. You can change it again the next time the dressing room opens.");
+    SaveScreenshot("customization-confirmation");
+
+    Tap(*confirmation->property("cancelButton").value<scene::Button*>());
+    Settle();
+    EXPECT_TRUE(browsing->isVisible());
+    EXPECT_FALSE(confirmation->Object()->isVisible());
+
+    TapAction(); // the applied skin is selected: the action button continues too
+    EXPECT_TRUE(confirmation->Object()->isVisible());
+    Tap(*confirmation->property("confirmationButton").value<scene::Button*>());
+    Settle();
+    EXPECT_FALSE(confirmation->Object()->isVisible());
+    EXPECT_FALSE(browsing->isVisible());
+    EXPECT_EQ(ui->hidden, 1);
+    const auto& lines = stage.GetTranscript().Lines();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.find("All set.") != std::string::npos;
+    })) << "the story goes on at its label customizationEnd";
+}
+
+TEST_F(CustomizationTest, ShownAgainTheScreenKeepsItsCharacterOrRebuildsForAnotherOne) {
+    ShowFor("KQ");
+    TapTab("Outfit");
+    ShowAgain("KQ");
+    EXPECT_EQ(ui->shown, 1) << "the same character: no rebuild";
+    EXPECT_EQ(Tiles(), (std::vector<std::string>{"KQ_Outfit_Casual", "KQ_Outfit_Gala", "KQ_Outfit_Uniform"}));
+
+    ShowAgain("Dee");
+    EXPECT_EQ(ui->shown, 2);
+    EXPECT_EQ(Tabs(), std::vector<std::string>{"Accessory"}) << "only the character's own tabs";
+    EXPECT_EQ(Tiles(), std::vector<std::string>{"Dee_Accessory_Hoops"});
+    SaveScreenshot("customization-other-character");
+
+    ShowAgain("KQ");
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"Hair", "Accessory", "Outfit"}));
+    EXPECT_EQ(Tiles(),
+              (std::vector<std::string>{"KQ_Hair_Curls", "KQ_Hair_Ponytail", "KQ_Hair_Shaved", "KQ_Hair_Bob"}));
+}
+
+TEST_F(CustomizationTest, BuildsAskedForWhileOneRunsFollowItOneAfterTheOther) {
+    ShowFor("KQ");
+    const std::size_t tabsMade = Field<QQuickItem>("skinTypesContainer")->childItems().size();
+    auto first = panel->Show("Dee");
+    auto second = panel->Show("KQ"); // asked for while the first still waits for its loads
+    Settle();
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(second.IsDone());
+    EXPECT_EQ(Field<QQuickItem>("skinTypesContainer")->childItems().size(), tabsMade) << "no tab made twice";
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"Hair", "Accessory", "Outfit"}));
+    EXPECT_EQ(Tiles(),
+              (std::vector<std::string>{"KQ_Hair_Curls", "KQ_Hair_Ponytail", "KQ_Hair_Shaved", "KQ_Hair_Bob"}));
+}
+
+} // namespace
+} // namespace menus::testing
