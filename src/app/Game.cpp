@@ -1,13 +1,18 @@
 #include "app/Game.h"
 
+#include "app/WindowApplicationSettings.h"
 #include "app/installers/GameInstaller.h"
 #include "app/installers/LoaderInstaller.h"
 #include "base/Container.h"
 #include "base/Log.h"
+#include "base/SystemRandom.h"
+#include "base/SystemWallClock.h"
 #include "core/loading/LoadingView.h"
 #include "core/session/SceneContext.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/Template.h"
+#include "platform/backend/SandboxBackend.h"
+#include "platform/notifications/SandboxNotifications.h"
 #include "platform/scene/Window.h"
 
 #include <stdexcept>
@@ -22,6 +27,30 @@ Game::~Game() {
 }
 Game::Game(Game&&) noexcept = default;
 Game& Game::operator=(Game&&) noexcept = default;
+
+Platform MakeLocalPlatform(scene::Window& window, std::shared_ptr<assets::AssetSystem> assets,
+                           std::shared_ptr<localization::LocalizationManager> terms,
+                           const std::filesystem::path& dataFolder) {
+    auto clock = std::make_shared<base::SystemWallClock>();
+    auto random = std::make_shared<base::SystemRandom>();
+    std::shared_ptr<backend::SandboxBackend> backend(
+        new backend::SandboxBackend(dataFolder / "backend", *clock, *random),
+        [clock, random](backend::SandboxBackend* made) { delete made; });
+    std::shared_ptr<notifications::SandboxNotifications> notifications(
+        new notifications::SandboxNotifications(dataFolder / "notifications.json", *clock),
+        [clock](notifications::SandboxNotifications* made) { delete made; });
+    return Platform{
+        .window = std::shared_ptr<scene::Window>(std::shared_ptr<scene::Window>(), &window),
+        .assets = std::move(assets),
+        .terms = std::move(terms),
+        .clock = clock,
+        .random = random,
+        .backend = std::move(backend),
+        .notifications = std::move(notifications),
+        .application = std::make_shared<WindowApplicationSettings>(window),
+        .dataFolder = {dataFolder},
+    };
+}
 
 base::Task<core::LoadingView*> ShowStartupView(assets::AssetSystem& assetSystem, scene::Window& window) {
     auto canvasTemplate = std::static_pointer_cast<assets::Template>(

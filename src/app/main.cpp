@@ -1,18 +1,14 @@
 #include "app/Game.h"
 #include "app/Options.h"
-#include "app/WindowApplicationSettings.h"
 #include "app/installers/PlatformInstaller.h"
 #include "base/DurableFile.h"
 #include "base/Log.h"
-#include "base/SystemRandom.h"
-#include "base/SystemWallClock.h"
 #include "base/Task.h"
 #include "core/loading/LoadingTypes.h"
 #include "core/windows/WindowTypes.h"
+#include "menus/MenuTypes.h"
 #include "platform/assets/AssetSystem.h"
-#include "platform/backend/SandboxBackend.h"
 #include "platform/localization/LocalizationManager.h"
-#include "platform/notifications/SandboxNotifications.h"
 #include "platform/scene/Device.h"
 #include "platform/scene/QmlTypes.h"
 #include "platform/scene/Window.h"
@@ -98,6 +94,7 @@ int main(int argc, char* argv[]) {
     scene::QmlTypes::Register();
     core::LoadingTypes::Register();
     core::WindowTypes::Register();
+    menus::MenuTypes::Register();
     if (!options.dataDir.isEmpty()) {
         scene::Device::SetDataFolder(options.dataDir);
     }
@@ -116,21 +113,8 @@ int main(int argc, char* argv[]) {
 
     const std::filesystem::path dataFolder = scene::Device::DataFolder().toStdString();
     base::log::Info("[Startup] data folder {}", dataFolder.string());
-    auto clock = std::make_shared<base::SystemWallClock>();
-    auto random = std::make_shared<base::SystemRandom>();
     app::Game game;
-    game.platform = app::Platform{
-        .window = std::shared_ptr<scene::Window>(std::shared_ptr<scene::Window>(), &window),
-        .assets = assetSystem,
-        .terms = terms,
-        .clock = clock,
-        .random = random,
-        .backend = std::make_shared<backend::SandboxBackend>(dataFolder / "backend", *clock, *random),
-        .notifications =
-            std::make_shared<notifications::SandboxNotifications>(dataFolder / "notifications.json", *clock),
-        .application = std::make_shared<app::WindowApplicationSettings>(window),
-        .dataFolder = {dataFolder},
-    };
+    game.platform = app::MakeLocalPlatform(window, assetSystem, terms, dataFolder);
 
     QuitOnTermination(window);
     window.Show();

@@ -10,6 +10,8 @@
 #include "core/loading/LoadingTypes.h"
 #include "core/loading/LoadingView.h"
 #include "core/states/GameStateMachine.h"
+#include "core/windows/WindowTypes.h"
+#include "menus/MenuTypes.h"
 #include "model/proto/player/profile.pm.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/backend/SandboxBackend.h"
@@ -48,6 +50,8 @@ protected:
     StartUpTest() {
         static const bool registered = [] {
             core::LoadingTypes::Register();
+            core::WindowTypes::Register();
+            menus::MenuTypes::Register();
             return true;
         }();
         (void)registered;
@@ -58,29 +62,18 @@ protected:
 
     /// Starts the game; `configure` may change the backend before anything runs.
     void Start(const std::function<void(backend::SandboxBackend&)>& configure = {}) {
-        auto clock = std::make_shared<base::SystemWallClock>();
-        auto random = std::make_shared<base::SystemRandom>();
         const std::filesystem::path data = dataFolder.path().toStdString();
-        auto backend = std::make_shared<backend::SandboxBackend>(data / "backend", *clock, *random);
-        if (configure) {
-            configure(*backend);
-        }
         terms = localization::LocalizationManager::Load(contentRoot, dataFolder.path());
         GetScene().SetTranslator(
             [this](const QString& term, const QStringList& values) { return terms->Text(term, values); });
         game = std::make_unique<Game>();
-        game->platform = Platform{
-            .window = std::shared_ptr<scene::Window>(std::shared_ptr<scene::Window>(), window.get()),
-            .assets =
-                std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(contentRoot), &GetScene().Engine()),
-            .terms = terms,
-            .clock = clock,
-            .random = random,
-            .backend = backend,
-            .notifications = std::make_shared<notifications::SandboxNotifications>(data / "notifications.json", *clock),
-            .application = std::make_shared<WindowApplicationSettings>(*window),
-            .dataFolder = {data},
-        };
+        game->platform = MakeLocalPlatform(
+            *window,
+            std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(contentRoot), &GetScene().Engine()),
+            terms, data);
+        if (configure) {
+            configure(*game->platform.backend);
+        }
         base::Forget(StartGame(*game));
         ASSERT_TRUE(RunUntil([this] { return game->container != nullptr; }));
         machine = game->container->Resolve<core::GameStateMachine>();
@@ -110,9 +103,12 @@ protected:
         return true;
     }
 
-    /// Until the first state change has run and the saves behind it have reached the disk.
+    /// Until the start-up has run to its end (the first screen is in and the start-up view on its way out) and
+    /// the saves behind it have reached the disk.
     bool RunToFirstScreen() {
-        return RunUntil([this] { return machine->State() != StateID::Root && !base::DurableFile::IsWriting(); });
+        return RunUntil([this] {
+            return machine->State() != StateID::Root && startView->IsFading() && !base::DurableFile::IsWriting();
+        });
     }
 
     protomodel::player::Profile StoredProfile() const {
@@ -134,7 +130,6 @@ TEST_F(StartUpTest, TheFirstRunOpensTheStoryChoiceAndTheNextRunsOpenTheMenu) {
     EXPECT_EQ(machine->State(), StateID::ChooseStory);
     ASSERT_TRUE(StoredProfile().info.has_value());
     EXPECT_EQ(StoredProfile().info->sessionCount, 1);
-    EXPECT_TRUE(startView->IsFading()) << "the start-up view goes once the first screen is there";
     Stop();
 
     for (int session = 2; session <= 3; ++session) {

@@ -5,17 +5,28 @@
 #include "base/Container.h"
 #include "core/states/GameStateMachine.h"
 #include "core/states/RootStateMachine.h"
+#include "menus/choose_story/ChooseStoryState.h"
+#include "menus/choose_story/ChooseStoryView.h"
+#include "menus/settings/SettingsState.h"
+#include "menus/settings/SettingsView.h"
 
 namespace app {
 
 void StatesInstaller::InstallBindings(base::Container& container) {
     container.BindInstance<core::GameStateMachine>(std::make_shared<core::GameStateMachine>());
-    // The menu, story, settings and story-choice states join here as their layers land; until then the root
-    // group leaves their states out.
-    container.BindInstance<core::RootStateFactories>(std::make_shared<core::RootStateFactories>());
     container.BindFactory<RootState>();
+    container.BindFactory<menus::SettingsState>();
+    container.BindFactory<menus::ChooseStoryState>();
     container.BindFactory<core::RootStateMachine>();
     container.BindEager<RootGameInit>();
+
+    // The root group makes its states through the factories above; the container outlives the group. The main
+    // menu and the story join here as their services come into the game; until then the group leaves them out.
+    auto factories = std::make_shared<core::RootStateFactories>();
+    base::Container* states = &container;
+    factories->settings = [states] { return states->Resolve<base::Factory<menus::SettingsState>>()->Create(); };
+    factories->chooseStory = [states] { return states->Resolve<base::Factory<menus::ChooseStoryState>>()->Create(); };
+    container.BindInstance<core::RootStateFactories>(factories);
 }
 
 } // namespace app
