@@ -17,6 +17,7 @@
 #include "platform/backend/SandboxBackend.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/notifications/SandboxNotifications.h"
+#include "platform/scene/Canvas.h"
 #include "platform/scene/Label.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,15 @@ protected:
 
     void Stop() {
         RunUntil([] { return !base::DurableFile::IsWriting(); });
+        // The game never ends its scene; here the screens go first, with whatever they still load, so that
+        // nothing of theirs outlives the services they were given.
+        for (auto layer : {scene::Layer::Screens, scene::Layer::Windows, scene::Layer::Loading}) {
+            for (QQuickItem* item : GetCanvas().LayerItem(layer)->childItems()) {
+                GetScene().Destroy(item);
+            }
+        }
+        Step();
+        startView = nullptr;
         machine.reset();
         game.reset();
         for (int frame = 0; frame < 3; ++frame) {

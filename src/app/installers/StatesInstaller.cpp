@@ -7,6 +7,8 @@
 #include "core/states/RootStateMachine.h"
 #include "menus/choose_story/ChooseStoryState.h"
 #include "menus/choose_story/ChooseStoryView.h"
+#include "menus/main_menu/MainMenuView.h"
+#include "menus/main_menu/RootMenuState.h"
 #include "menus/settings/SettingsState.h"
 #include "menus/settings/SettingsView.h"
 
@@ -14,16 +16,18 @@ namespace app {
 
 void StatesInstaller::InstallBindings(base::Container& container) {
     container.BindInstance<core::GameStateMachine>(std::make_shared<core::GameStateMachine>());
+    container.BindFactory<menus::RootMenuState>();
     container.BindFactory<RootState>();
     container.BindFactory<menus::SettingsState>();
     container.BindFactory<menus::ChooseStoryState>();
     container.BindFactory<core::RootStateMachine>();
     container.BindEager<RootGameInit>();
 
-    // The root group makes its states through the factories above; the container outlives the group. The main
-    // menu and the story join here as their services come into the game; until then the group leaves them out.
+    // The root group makes its states through the factories above; the container outlives the group. The story
+    // joins here once its script engine host comes into the game; until then the group leaves it out.
     auto factories = std::make_shared<core::RootStateFactories>();
     base::Container* states = &container;
+    factories->menu = [states] { return states->Resolve<base::Factory<menus::RootMenuState>>()->Create(); };
     factories->settings = [states] { return states->Resolve<base::Factory<menus::SettingsState>>()->Create(); };
     factories->chooseStory = [states] { return states->Resolve<base::Factory<menus::ChooseStoryState>>()->Create(); };
     container.BindInstance<core::RootStateFactories>(factories);
