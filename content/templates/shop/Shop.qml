@@ -35,9 +35,10 @@ Item {
             id: content
             width: page.width
             // One row fits before the list sets the height itself.
-            height: 1250 + 440
+            height: 1250 + 480
 
             ShopItemsView {
+                id: items
                 rowTemplate: Component { ShopItemRow {} }
                 layout: rows
                 contentPanel: content

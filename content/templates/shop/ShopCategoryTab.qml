@@ -14,7 +14,6 @@ Item {
         button: tab
         selectables: [selectedLook]
     }
-    SetActiveSelectableUIElement { id: selectedLook; target: fill }
 
     Button {
         id: tab
@@ -39,6 +38,7 @@ Item {
             radius: height / 2
             color: Theme.coral
             visible: false
+            SetActiveSelectableUIElement { id: selectedLook; isSelectable: true }
         }
     }
     Body {

@@ -6,7 +6,7 @@ import theme
 Item {
     id: root
     width: 1000
-    height: 440
+    height: 480
 
     ShopItemView {
         normalSlot: wide.slot

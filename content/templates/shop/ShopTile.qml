@@ -8,7 +8,7 @@ Item {
     id: root
     property alias slot: slot
     implicitWidth: 480
-    implicitHeight: 440
+    implicitHeight: 480
 
     ShopItemSlot {
         id: slot
@@ -40,7 +40,7 @@ Item {
 
     Art {
         id: picture
-        width: Math.min(220, root.height - 220)
+        width: Math.min(190, root.height - 290)
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top

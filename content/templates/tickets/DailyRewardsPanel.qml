@@ -49,7 +49,6 @@ Card {
         anchors.verticalCenter: header.verticalCenter
         maximumLineCount: 1
         color: Theme.cream
-        font.family: Theme.textFont
     }
 
     // A bar that the player cannot drag: the day so far.
