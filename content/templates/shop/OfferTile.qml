@@ -7,6 +7,8 @@ import theme
 Item {
     id: root
     property alias slot: slot
+    /// The icon shown when the offer is set up without the shop's atlas.
+    property url defaultIcon: ""
     implicitWidth: 1000
     implicitHeight: 600
 
@@ -52,6 +54,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -Theme.spaceL
         color: "transparent"
+        source: root.defaultIcon
     }
     Column {
         id: details

@@ -7,6 +7,8 @@ import theme
 Item {
     id: root
     property alias slot: slot
+    /// The icon shown when the tile is set up without the shop's atlas.
+    property url defaultIcon: ""
     implicitWidth: 480
     implicitHeight: 480
 
@@ -46,6 +48,7 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: Theme.spaceS
         color: "transparent"
+        source: root.defaultIcon
     }
     Title {
         id: amount

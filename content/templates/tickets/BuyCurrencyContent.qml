@@ -80,11 +80,13 @@ Item {
                 }
                 OfferTile {
                     id: offer
+                    defaultIcon: Qt.resolvedUrl("../../art/shop/starter_offer_Icon.svg")
                     width: parent.width
                     height: 560
                 }
                 ShopTile {
                     id: adTile
+                    defaultIcon: Qt.resolvedUrl("../../art/shop/soft_xs_2_Icon.svg")
                     visible: root.showsAdTile
                     width: parent.width
                     height: 400
