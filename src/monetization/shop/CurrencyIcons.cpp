@@ -1,7 +1,7 @@
 #include "monetization/shop/CurrencyIcons.h"
 
 #include "base/Container.h"
-#include "core/session/SceneContext.h"
+#include "core/SceneContextSingleton.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/SpriteImageProvider.h"
 
@@ -25,11 +25,7 @@ base::Task<QUrl> CurrencyIcons::Load(protomodel::Common::CurrencyId currency) {
     if (address.empty()) {
         co_return QUrl();
     }
-    auto* context = core::SceneContextSingleton::Instance();
-    if (context == nullptr) {
-        throw std::logic_error("Currency icons need the scene's container");
-    }
-    auto assets = context->Container().Resolve<assets::AssetSystem>();
+    auto assets = core::SceneContextSingleton::Container().Resolve<assets::AssetSystem>();
     // Icons stay loaded for the run: every price shows one.
     const auto sprite = co_await assets->LoadAsync(address, assets::AssetKind::Sprite);
     co_return assets::SpriteImageProvider::UrlOf(*sprite);

@@ -2,8 +2,8 @@
 
 #include "base/Awaitables.h"
 #include "base/Container.h"
+#include "core/SceneContextSingleton.h"
 #include "core/assets/IAssetUnloader.h"
-#include "core/session/SceneContext.h"
 #include "monetization/shop/ShopItemSlot.h"
 #include "monetization/shop/ShopItemView.h"
 #include "platform/assets/AssetSystem.h"
@@ -84,7 +84,7 @@ base::Task<std::shared_ptr<assets::SpriteAtlas>> ShopItemsView::LoadShopAtlas() 
     if (_atlas) {
         co_return _atlas;
     }
-    auto assets = core::SceneContextSingleton::Instance()->Container().Resolve<assets::AssetSystem>();
+    auto assets = core::SceneContextSingleton::Container().Resolve<assets::AssetSystem>();
     auto loaded = co_await assets->LoadAsync(AtlasAddress, assets::AssetKind::SpriteAtlas);
     if (_atlas) {
         // Another change loaded it meanwhile; this reference goes back at once.
