@@ -15,11 +15,11 @@
 
 namespace monetization {
 
-base::Task<> ShopItemSlot::Init(protomodel::shop::ShopItemConfig item, std::shared_ptr<assets::SpriteAtlas> atlas,
-                                ShopDispatcher& dispatcher, const protomodel::config::MetaConfig& config,
-                                std::shared_ptr<IAdsService> adsService,
+base::Task<> ShopItemSlot::Init(const protomodel::shop::ShopItemConfig& item,
+                                std::shared_ptr<assets::SpriteAtlas> atlas, ShopDispatcher& dispatcher,
+                                const protomodel::config::MetaConfig& config, std::shared_ptr<IAdsService> adsService,
                                 std::shared_ptr<IShopController> shopController) {
-    _shopItemConfig = std::move(item);
+    _shopItemConfig = item;
     _dispatcher = &dispatcher;
     _adsService = std::move(adsService);
     _shopController = std::move(shopController);
@@ -74,9 +74,9 @@ base::Task<> ShopItemSlot::ShowAdAsync() {
     }
 }
 
-base::Task<> ShopOfferSlot::Init(protomodel::shop::ShopItemConfig item, std::shared_ptr<assets::SpriteAtlas> atlas,
-                                 ShopDispatcher& dispatcher, const protomodel::config::MetaConfig& config,
-                                 std::shared_ptr<IAdsService> adsService,
+base::Task<> ShopOfferSlot::Init(const protomodel::shop::ShopItemConfig& item,
+                                 std::shared_ptr<assets::SpriteAtlas> atlas, ShopDispatcher& dispatcher,
+                                 const protomodel::config::MetaConfig& config, std::shared_ptr<IAdsService> adsService,
                                  std::shared_ptr<IShopController> shopController) {
     const auto items = rules::ItemParser::Parse(item.item, &config);
     if (items.size() < 2) {
@@ -85,7 +85,7 @@ base::Task<> ShopOfferSlot::Init(protomodel::shop::ShopItemConfig item, std::sha
     _item1CountText->SetText(QString::number(items[0]->Amount()));
     _item2CountText->SetText(QString::number(items[1]->Amount()));
     std::vector<base::Task<>> setUps;
-    setUps.push_back(ShopItemSlot::Init(std::move(item), std::move(atlas), dispatcher, config, std::move(adsService),
+    setUps.push_back(ShopItemSlot::Init(item, std::move(atlas), dispatcher, config, std::move(adsService),
                                         std::move(shopController)));
     setUps.push_back(SetItemIcon(items[0], _item1Icon));
     setUps.push_back(SetItemIcon(items[1], _item2Icon));

@@ -3,6 +3,7 @@
 #include "base/Task.h"
 #include "model/proto/config/config.pm.h"
 #include "monetization/shop/BuyButton.h"
+#include "monetization/shop/IShopItemSlot.h"
 #include "monetization/shop/ShopEvents.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Component.h"
@@ -23,7 +24,7 @@ class IShopController;
 
 /// A shop tile for one item: its amount, its icon and its price button. A tile whose item has an ad unit shows a
 /// rewarded ad on any click and asks to buy the item only once the ad was watched; it never buys by itself.
-class ShopItemSlot : public scene::Component {
+class ShopItemSlot : public scene::Component, public IShopItemSlot {
     Q_OBJECT
     Q_PROPERTY(scene::Picture* icon MEMBER _icon REQUIRED)
     Q_PROPERTY(scene::Button* itemButton MEMBER _itemButton REQUIRED)
@@ -34,9 +35,10 @@ public:
     using Component::Component;
 
     /// Sets the tile up for one item, again for another one when the shop reuses it.
-    virtual base::Task<> Init(protomodel::shop::ShopItemConfig item, std::shared_ptr<assets::SpriteAtlas> atlas,
-                              ShopDispatcher& dispatcher, const protomodel::config::MetaConfig& config,
-                              std::shared_ptr<IAdsService> adsService, std::shared_ptr<IShopController> shopController);
+    base::Task<> Init(const protomodel::shop::ShopItemConfig& item, std::shared_ptr<assets::SpriteAtlas> atlas,
+                      ShopDispatcher& dispatcher, const protomodel::config::MetaConfig& config,
+                      std::shared_ptr<IAdsService> adsService,
+                      std::shared_ptr<IShopController> shopController) override;
     /// "+" and the amount of the first thing the item gives.
     virtual void SetName(const protomodel::shop::ShopItemConfig& item, const protomodel::config::MetaConfig& config);
     /// Nothing to let go of: the rows call it when they are emptied.
@@ -74,7 +76,7 @@ public:
     using ShopItemSlot::ShopItemSlot;
 
     /// Fails when the offer's item text gives fewer than two things.
-    base::Task<> Init(protomodel::shop::ShopItemConfig item, std::shared_ptr<assets::SpriteAtlas> atlas,
+    base::Task<> Init(const protomodel::shop::ShopItemConfig& item, std::shared_ptr<assets::SpriteAtlas> atlas,
                       ShopDispatcher& dispatcher, const protomodel::config::MetaConfig& config,
                       std::shared_ptr<IAdsService> adsService,
                       std::shared_ptr<IShopController> shopController) override;
