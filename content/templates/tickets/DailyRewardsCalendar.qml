@@ -14,7 +14,6 @@ Dialog {
     Row {
         id: rewards
         spacing: Theme.spaceM
-        Layout.alignment: Qt.AlignHCenter
     }
     PrimaryButton { id: take; term: "UI/Daily_Reward_Take" }
 }
