@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Templates as T
+import Matinee
+import theme
+
+// A balance: the currency's icon and amount on a pill; a tap opens the shop on that currency.
+Item {
+    id: root
+    property int currency: 1
+    property string categoryId: ""
+    property int source: 0
+    property var categoriesView: null
+    property url icon: currency === 2 ? Qt.resolvedUrl("../../art/currency/Ticket.svg")
+                                      : Qt.resolvedUrl("../../art/currency/Popcorn.svg")
+    implicitWidth: 260
+    implicitHeight: Theme.touchTarget
+
+    CurrencyElementView {
+        currency: root.currency
+        categoryId: root.categoryId
+        source: root.source
+        valueText: amount
+        button: press
+        categoriesView: root.categoriesView
+    }
+
+    Button {
+        id: press
+        anchors.fill: parent
+
+        T.AbstractButton {
+            id: control
+            anchors.fill: parent
+            enabled: press.interactable
+            onClicked: press.click()
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: control.down ? Theme.plumLine : Theme.plum
+            border.width: 3
+            border.color: root.currency === 2 ? Theme.gold : Theme.popcorn
+        }
+    }
+    Row {
+        anchors.centerIn: parent
+        spacing: Theme.spaceS / 2
+        Art {
+            width: 80
+            height: 80
+            anchors.verticalCenter: parent.verticalCenter
+            source: root.icon
+            color: "transparent"
+        }
+        Title {
+            id: amount
+            anchors.verticalCenter: parent.verticalCenter
+            maximumLineCount: 1
+            color: root.currency === 2 ? Theme.gold : Theme.popcorn
+        }
+        // A plus: more of it is to be had in the shop.
+        Rectangle {
+            width: 48
+            height: 48
+            radius: 24
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.coral
+            Text { anchors.centerIn: parent; text: "+"; color: Theme.onAccent; font.pixelSize: 44; font.bold: true }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/Container.h"
+#include "base/LifetimeBound.h"
+#include "platform/ads/IAdPresenter.h"
+
+#include <memory>
+
+namespace core {
+class IAssetProvider;
+}
+namespace scene {
+class Window;
+}
+
+namespace monetization {
+
+/// Shows the sandbox network's ads as a full-screen card over everything, marked as a sandbox.
+class SandboxAdPresenter final : public ads::IAdPresenter, public base::LifetimeBound {
+public:
+    static constexpr const char* CardAddress = "SandboxAd";
+
+    using Inject = base::Deps<core::IAssetProvider, scene::Window>;
+
+    SandboxAdPresenter(std::shared_ptr<core::IAssetProvider> assetProvider, std::shared_ptr<scene::Window> window);
+
+    /// False, and no reward, when the card cannot be shown.
+    base::Task<bool> Present(ads::AdUnit unit, std::string placement) override;
+
+private:
+    std::shared_ptr<core::IAssetProvider> _assetProvider;
+    std::shared_ptr<scene::Window> _window;
+};
+
+} // namespace monetization

@@ -1,0 +1,39 @@
+#include "monetization/ads/SandboxAdView.h"
+
+#include <cmath>
+
+namespace monetization {
+
+void SandboxAdView::Init(const QString& placement, std::function<void(bool)> closed) {
+    _closed = std::move(closed);
+    _left = _seconds;
+    _placementText->SetText(placement);
+    _closeButton->SetTerm(SkipTerm);
+    _closeButton->OnClick(this, [this] {
+        if (auto closed = std::exchange(_closed, nullptr)) {
+            closed(Finished());
+        }
+    });
+    ShowLeft();
+}
+
+void SandboxAdView::OnFrame(Seconds deltaTime) {
+    if (!_closed || Finished()) {
+        return;
+    }
+    _left -= deltaTime.count();
+    ShowLeft();
+    if (Finished()) {
+        _closeButton->SetTerm(CollectTerm);
+    }
+}
+
+void SandboxAdView::ShowLeft() {
+    const int seconds = std::max(0, static_cast<int>(std::ceil(_left)));
+    if (seconds != _shownSeconds) {
+        _shownSeconds = seconds;
+        _countdownText->SetTerm(CountdownTerm, {QString::number(seconds)});
+    }
+}
+
+} // namespace monetization

@@ -1,0 +1,59 @@
+#include "monetization/shop/BuyButton.h"
+
+#include "model/ShopItemConfigExt.h"
+#include "monetization/shop/CurrencyIcons.h"
+#include "monetization/shop/IShopController.h"
+
+namespace monetization {
+
+void BuyButton::Bind(std::function<void()> clicked) {
+    _clicked = std::move(clicked);
+    _button->RemoveClickHandlers();
+    _button->OnClick(this, [this] {
+        if (_clicked) {
+            _clicked();
+        }
+    });
+}
+
+void BuyButton::Show(State state) {
+    _shown = state;
+    _defaultState->setVisible(state == State::Default);
+    _currencyState->setVisible(state == State::Currency);
+    _adState->setVisible(state == State::Ad);
+}
+
+void BuyButton::Init(const protomodel::shop::ShopItemConfig& item, std::function<void()> clicked,
+                     std::shared_ptr<IShopController> shopController) {
+    _shopController = std::move(shopController);
+    Bind(std::move(clicked));
+    const State state = GetState(item);
+    Show(state);
+    const auto price = _shopController->GetPrice(item.id);
+    const QString text = QString::fromStdString(price.currencyCode + " " + price.text);
+    if (state == State::Currency) {
+        _currencyPriceText->SetText(text);
+        base::Forget(SetCurrencyIcon(item));
+    } else if (state == State::Default) {
+        _defaultText->SetText(text);
+    }
+}
+
+void BuyButton::Init(const QString& text, std::function<void()> clicked) {
+    Bind(std::move(clicked));
+    Show(State::Default);
+    _defaultText->SetText(text);
+}
+
+BuyButton::State BuyButton::GetState(const protomodel::shop::ShopItemConfig& item) {
+    if (!item.productId.empty()) {
+        return State::Default;
+    }
+    return model::AdUnitId(item).empty() ? State::Currency : State::Ad;
+}
+
+base::Task<> BuyButton::SetCurrencyIcon(protomodel::shop::ShopItemConfig item) {
+    _currencyImage->SetSource(co_await CurrencyIcons::Load(item.currency));
+}
+
+} // namespace monetization

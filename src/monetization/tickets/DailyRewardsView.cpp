@@ -1,0 +1,57 @@
+#include "monetization/tickets/DailyRewardsView.h"
+
+#include "monetization/tickets/IDailyRewardsController.h"
+
+namespace monetization {
+
+void DailyRewardsView::Init(std::shared_ptr<IDailyRewardsController> controller, base::CancellationToken token) {
+    _controller = std::move(controller);
+    _token = std::move(token);
+    _adButtonText->SetTerm(AdButtonTerm, {QString::number(_controller->GetSkipHoursAmount())});
+    _rewardAmountText->SetText(QString::number(_controller->GetTicketRewardsAmount()));
+}
+
+void DailyRewardsView::OnStarted() {
+    _watchAdButton->RemoveClickHandlers();
+    _watchAdButton->OnClick(this, [this] { OnWatchAdClicked(); });
+}
+
+void DailyRewardsView::OnFrame(Seconds) {
+    if (!_controller) {
+        return;
+    }
+    const auto remaining = _controller->GetRewardRemainTime();
+    _remainTimeText->SetText(FormatRemaining(remaining));
+    _progressBar->SetValue(Progress(remaining));
+}
+
+void DailyRewardsView::OnDestroyed() {
+    _watchAdButton->RemoveClickHandlers();
+}
+
+void DailyRewardsView::OnWatchAdClicked() {
+    if (_controller) {
+        // The speed-up belongs to the controller, which outlives the panel.
+        base::Forget(_controller->WatchAd(_token));
+    }
+}
+
+QString DailyRewardsView::FormatRemaining(std::chrono::system_clock::duration remaining) {
+    using namespace std::chrono;
+    const auto magnitude = remaining < system_clock::duration::zero() ? -remaining : remaining;
+    const auto totalSeconds = duration_cast<seconds>(magnitude).count();
+    const auto hours = (totalSeconds / 3600) % 24;
+    const auto minutes = (totalSeconds / 60) % 60;
+    const auto secs = totalSeconds % 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(secs, 2, 10, QLatin1Char('0'));
+}
+
+float DailyRewardsView::Progress(std::chrono::system_clock::duration remaining) {
+    const double hours = std::chrono::duration<double, std::ratio<3600>>(remaining).count();
+    return static_cast<float>((24.0 - hours) / 24.0);
+}
+
+} // namespace monetization

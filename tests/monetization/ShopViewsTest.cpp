@@ -1,0 +1,259 @@
+#include "ShopGame.h"
+#include "core/session/IGameSessionService.h"
+#include "monetization/ads/StoryAdsManager.h"
+#include "monetization/shop/BuyButton.h"
+#include "monetization/shop/ShopCategoriesView.h"
+#include "monetization/shop/ShopCategoryView.h"
+#include "monetization/shop/ShopItemView.h"
+#include "monetization/shop/ShopItemsView.h"
+#include "monetization/shop/ShopView.h"
+#include "monetization/tickets/BuyTicketsView.h"
+#include "monetization/tickets/DailyRewardsPanelView.h"
+#include "monetization/tickets/DailyRewardsView.h"
+#include "monetization/tickets/ItemView.h"
+#include "platform/scene/Label.h"
+#include "rules/items/CurrencyItem.h"
+#include "rules/items/ItemParser.h"
+#include "rules/items/PartTicketItem.h"
+
+#include <gmock/gmock.h>
+
+namespace monetization {
+namespace {
+
+using namespace std::chrono_literals;
+using rules::CurrencyId;
+using ::testing::ElementsAre;
+
+/// The shop's screens over the real templates, looked at piece by piece.
+class ShopViewsTest : public testing::ShopGame {
+protected:
+    ShopView* Open(const std::string& category, core::TransitionSource source) {
+        auto opened = ui->ShowShopWindow(category, source);
+        Finish(opened);
+        Settle(0.5);
+        return GetScene().FindObjectOfType<ShopView>();
+    }
+    std::string SelectedTab(ShopView* shop) {
+        for (auto* tab : shop->Categories()->Tabs()) {
+            if (tab->IsSelected()) {
+                return tab->Id();
+            }
+        }
+        return "";
+    }
+    std::vector<std::string> Labels(QQuickItem* item) {
+        std::vector<std::string> texts;
+        for (auto* label : item->findChildren<scene::Label*>()) {
+            if (label->isVisible() && !label->Text().isEmpty()) {
+                texts.push_back(label->Text().toStdString());
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(ShopViewsTest, PriceButtonsShowTheStorePriceTheCurrencyPriceOrTheAdLook) {
+    auto* shop = Open("popcorn", core::TransitionSource::FromMenu);
+    ASSERT_NE(shop, nullptr);
+    const auto look = [&](const std::string& id) {
+        for (auto* tile : GetScene().FindObjectsOfType<ShopItemSlot>()) {
+            if (tile->Item().id == id && tile->Object()->isVisible()) {
+                return tile->Object()->findChild<BuyButton*>();
+            }
+        }
+        return static_cast<BuyButton*>(nullptr);
+    };
+    ASSERT_NE(look("soft_s"), nullptr);
+    EXPECT_EQ(look("soft_s")->Shown(), BuyButton::State::Default);
+    EXPECT_THAT(Labels(look("soft_s")->Object()), ElementsAre("USD 0.99"));
+    EXPECT_EQ(look("soft_xs_2")->Shown(), BuyButton::State::Ad);
+    const auto soft = Labels(GetScene().FindObjectsOfType<ShopItemSlot>().front()->Object());
+    (void)soft;
+
+    shop->Categories()->SelectCategory("tickets");
+    Settle(0.5);
+    ASSERT_NE(look("hard_for_soft"), nullptr);
+    EXPECT_EQ(look("hard_for_soft")->Shown(), BuyButton::State::Currency);
+    EXPECT_THAT(Labels(look("hard_for_soft")->Object()), ElementsAre("Soft 120"));
+    // The name is the amount of the first thing the item gives.
+    bool named = false;
+    for (auto* tile : GetScene().FindObjectsOfType<ShopItemSlot>()) {
+        if (tile->Item().id == "hard_m" && tile->Object()->isVisible()) {
+            const auto texts = Labels(tile->Object());
+            named = std::find(texts.begin(), texts.end(), "+10") != texts.end();
+        }
+    }
+    EXPECT_TRUE(named);
+}
+
+TEST_F(ShopViewsTest, TheOpeningCategoryDependsOnWhereTheShopWasOpenedFrom) {
+    const struct {
+        const char* category;
+        core::TransitionSource source;
+        const char* selected;
+    } cases[] = {
+        {"", core::TransitionSource::FromMenu, "offers"},
+        {"tickets", core::TransitionSource::FromMenu, "tickets"},
+        {"looks", core::TransitionSource::FromMenu, ""},        // a hidden category has no tab
+        {"looks", core::TransitionSource::FromStory, "offers"}, // falls back to the first visible item's
+        {"", core::TransitionSource::FromTopBar, "offers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + " " + core::TransitionSourceName(c.source));
+        auto* shop = Open(c.category, c.source);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(SelectedTab(shop), c.selected);
+        shop->ReturnBack();
+        Settle(0.2);
+        EXPECT_EQ(GetScene().FindObjectOfType<ShopView>(), nullptr) << "the back button closes the window";
+    }
+    EXPECT_EQ(analytics->Names().back(), "MenuButtonClicked");
+}
+
+TEST_F(ShopViewsTest, OverlappingCategoryChangesEndOnTheLastAndTheListScrollsToItsLastRow) {
+    auto* shop = Open("", core::TransitionSource::FromMenu);
+    ASSERT_NE(shop, nullptr);
+    shop->Categories()->SelectCategory("popcorn");
+    shop->Categories()->SelectCategory("tickets");
+    Settle(0.5);
+    EXPECT_EQ(SelectedTab(shop), "tickets");
+    std::vector<std::string> shown;
+    for (auto* row : shop->Items()->Rows()) {
+        for (auto* tile : row->Object()->findChildren<ShopItemSlot*>()) {
+            if (tile->Object()->isVisible()) {
+                shown.push_back(tile->Item().id);
+            }
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("hard_s", "hard_m", "hard_for_soft", "mystery_box"));
+    ASSERT_EQ(shop->Items()->Rows().size(), 3u);
+
+    // The content is the rows' height plus the fixed 1250, and its end lies below the last row.
+    auto* page = shop->Object()->findChild<scene::ScrollView*>();
+    ASSERT_NE(page, nullptr);
+    const QQuickItem* last = shop->Items()->LastItem()->Object();
+    const QQuickItem* rows = last->parentItem();
+    EXPECT_DOUBLE_EQ(page->ContentSize().height(), rows->height() + ShopItemsView::Offset);
+    const qreal lastRowBottom = rows->y() + last->y() + last->height();
+    page->ScrollTo(QPointF(0, page->ContentSize().height() - page->height()));
+    Settle(0.1);
+    EXPECT_LE(lastRowBottom, page->ContentPosition().y() + page->height()) << "the last row can be scrolled into view";
+}
+
+TEST_F(ShopViewsTest, TheTicketPanelWritesTheWaitWithoutASignAndFillsOverTheDay) {
+    const struct {
+        std::chrono::seconds remaining;
+        const char* text;
+        float progress;
+    } cases[] = {
+        {24h, "00:00:00", 0.0F},
+        {12h, "12:00:00", 0.5F},
+        {1h + 2min + 3s, "01:02:03", static_cast<float>((24.0 - (3723.0 / 3600.0)) / 24.0)},
+        {-5s, "00:00:05", static_cast<float>((24.0 + 5.0 / 3600.0) / 24.0)},
+        {25h, "01:00:00", static_cast<float>(-1.0 / 24.0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DailyRewardsView::FormatRemaining(c.remaining).toStdString(), c.text);
+        EXPECT_FLOAT_EQ(DailyRewardsView::Progress(c.remaining), c.progress);
+    }
+    EXPECT_GT(DailyRewardsView::Progress(-5s), 1.0F) << "overdue";
+}
+
+TEST_F(ShopViewsTest, ABuyCurrencyWindowWithoutARunningTimerHidesTheTicketPanelAndBackClosesEveryWindow) {
+    auto first = buyCurrency->Show({});
+    Finish(first);
+    auto second = buyCurrency->Show({});
+    Finish(second);
+    Settle(0.3);
+    auto* panel = GetScene().FindObjectOfType<DailyRewardsView>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->Object()->isVisible()) << "the timer has not started";
+    auto views = GetScene().FindObjectsOfType<BuyTicketsView>();
+    ASSERT_EQ(views.size(), 2u);
+    views.front()->OnCloseClicked();
+    Settle(0.2);
+    EXPECT_TRUE(GetScene().FindObjectsOfType<BuyTicketsView>().empty());
+}
+
+TEST_F(ShopViewsTest, TheCalendarPanelListsItsItemsAndTakesThemOnce) {
+    auto calendarTemplate = LoadTemplate("DailyRewardsCalendar");
+    QQuickItem* calendar = Show("DailyRewardsCalendar");
+    auto* panel = calendar->findChild<DailyRewardsPanelView*>();
+    ASSERT_NE(panel, nullptr);
+    int taken = 0;
+    panel->Show(
+        {}, [&] { ++taken; }, std::make_shared<core::AssetProvider>(assetSystem));
+    EXPECT_TRUE(calendar->findChildren<ItemView*>().empty());
+    rules::ItemList items{std::make_shared<rules::CurrencyItem>("soft", 20, CurrencyId::Soft),
+                          std::make_shared<rules::CurrencyItem>("hard", 1, CurrencyId::Hard),
+                          std::make_shared<rules::PartTicketItem>("PartTicket", 3)};
+    panel->Show(
+        items, [&] { ++taken; }, std::make_shared<core::AssetProvider>(assetSystem));
+    Settle(0.3);
+    const auto rows = calendar->findChildren<ItemView*>();
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<std::string> icons;
+    std::vector<std::string> amounts;
+    for (auto* row : rows) {
+        icons.push_back(row->Object()->findChild<scene::Picture*>()->Source().toString().toStdString());
+        amounts.push_back(Labels(row->Object()).front());
+    }
+    EXPECT_THAT(amounts, ElementsAre("20", "1", "3"));
+    EXPECT_THAT(icons, ElementsAre("image://sprites/soft_currency", "image://sprites/hard_currency", ""));
+    TapTerm("UI/Daily_Reward_Take");
+    Settle(0.1);
+    EXPECT_EQ(ButtonWithTerm("UI/Daily_Reward_Take"), nullptr) << "the button takes no second press";
+    EXPECT_EQ(taken, 1);
+}
+
+TEST_F(ShopViewsTest, TheDoubledRewardAdGrantsTheActiveEpisodesDoubleRewardOnlyWhenWatched) {
+    class Session final : public core::IGameSessionService {
+    public:
+        const std::string& ActiveStoryId() const override { return story; }
+        void SetActiveStoryId(std::string id) override { story = std::move(id); }
+        const std::string& ActiveStoryScript() const override { return script; }
+        void SetActiveStoryScript(std::string s) override { script = std::move(s); }
+        const std::string& ActiveEpisodeId() const override { return episode; }
+        void SetActiveEpisodeId(std::string id) override { episode = std::move(id); }
+        void SetActiveStory(const std::string& id) override { story = id; }
+        void RestartActiveStory() override {}
+        void RestartActiveEpisode() override {}
+        float CalculateStoryProgress(const std::string&) override { return 0; }
+        float CalculateEpisodeProgress() override { return 0; }
+        void SetActiveEpisodeId(const std::string&, const protomodel::config::MetaConfig&) override {}
+        std::string story = "StorySchool";
+        std::string script;
+        std::string episode = "School_E1";
+    };
+    StoryAdsManager manager(adsService, std::make_shared<Session>(), server);
+    const auto before = SavedBalance(CurrencyId::Soft);
+    const auto& episode = server->Config()->episodes.At("School_E1");
+    const auto doubled = rules::ItemParser::Parse(episode.DoubleReward, server->Config());
+    ASSERT_FALSE(doubled.empty());
+
+    // Rewarded ads are preloaded by the game's tiles; here nothing else asks for one.
+    auto preload = adsService->LoadUnitAd(UnitAdType::RewardAd, "Rewarded", {});
+    Settle(0.3);
+    manager.ShowRewarded();
+    Settle(0.3);
+    TapTerm("Sandbox/Ad_Close_Early");
+    Settle(0.3);
+    EXPECT_EQ(SavedBalance(CurrencyId::Soft), before) << "closed early";
+
+    for (int watched = 0; watched < 2; ++watched) {
+        Settle(0.3); // the next ad loads once the last one closed
+        manager.ShowRewarded();
+        Settle(5.5);
+        TapTerm("Sandbox/Ad_Collect");
+        Settle(0.3);
+    }
+    EXPECT_GT(SavedBalance(CurrencyId::Soft), before);
+    EXPECT_TRUE(server->Profile()->stories.At("StorySchool").episodes.At("School_E1").rewardTaken);
+    const auto once = SavedBalance(CurrencyId::Soft);
+    EXPECT_EQ(once, before + doubled.front()->Amount()) << "a second watched ad grants nothing more";
+}
+
+} // namespace
+} // namespace monetization
