@@ -2,6 +2,7 @@
 
 #include "platform/scene/QmlTypes.h"
 #include "story/StoryView.h"
+#include "story/episode_end/EpisodeEndTypes.h"
 
 namespace story {
 
@@ -12,6 +13,7 @@ void StoryQmlTypes::Register() {
     }
     registered = true;
     scene::QmlTypes::RegisterComponent<StoryView>("StoryView");
+    EpisodeEndTypes::Register();
 }
 
 } // namespace story
