@@ -3,6 +3,7 @@
 #include "platform/scene/QmlTypes.h"
 #include "story/StoryView.h"
 #include "story/episode_end/EpisodeEndTypes.h"
+#include "story/hud/HudTypes.h"
 
 namespace story {
 
@@ -14,6 +15,7 @@ void StoryQmlTypes::Register() {
     registered = true;
     scene::QmlTypes::RegisterComponent<StoryView>("StoryView");
     EpisodeEndTypes::Register();
+    HudTypes::Register();
 }
 
 } // namespace story
