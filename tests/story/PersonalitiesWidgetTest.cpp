@@ -47,7 +47,12 @@ protected:
         view = GetScene().FindObjectOfType<StoryView>();
         view->Init(*server.Profile(), *server.Config(), "StorySchool", "KQ",
                    Borrowed<core::IAssetProvider>(assetProvider), Borrowed<rules::IServer>(server));
-        Settle(10);
+        // The icons load off the frame; every element is filled once its value shows.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            Settle(1);
+            return std::all_of(Widget().Elements().begin(), Widget().Elements().end(),
+                               [&](const auto& entry) { return !ValueOf(entry.first).isEmpty(); });
+        }));
     }
     PersonalitiesWidget& Widget() { return *GetScene().FindObjectOfType<PersonalitiesWidget>(); }
     PersonalityUIElement& Element(const std::string& id) { return *Widget().Elements().at(id); }
