@@ -20,15 +20,5 @@ Item {
         anchors.margins: Theme.spaceM
     }
 
-    // The personalities widget goes here; it sets `widget` to its component.
-    Item {
-        id: personalities
-        objectName: "personalitiesSlot"
-        property QtObject widget: null
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Theme.spaceM
-        width: 480
-        height: Theme.touchTarget
-    }
+    PersonalitiesPanel { id: personalities; objectName: "personalitiesSlot" }
 }

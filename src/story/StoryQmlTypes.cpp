@@ -2,6 +2,8 @@
 
 #include "platform/scene/QmlTypes.h"
 #include "story/StoryView.h"
+#include "story/episode_end/EpisodeEndTypes.h"
+#include "story/hud/HudTypes.h"
 
 namespace story {
 
@@ -12,6 +14,8 @@ void StoryQmlTypes::Register() {
     }
     registered = true;
     scene::QmlTypes::RegisterComponent<StoryView>("StoryView");
+    EpisodeEndTypes::Register();
+    HudTypes::Register();
 }
 
 } // namespace story
