@@ -271,7 +271,17 @@ private:
         for (const auto& [id, story] : _config.stories) {
             Address(fmt::format("story {}", id), story.previewImage);
             Address(fmt::format("story {}", id), story.fullPreviewImage);
-            Term(fmt::format("story {} gallery", id), "StoryGallery/" + story.galleryId);
+            // The gallery's term lists the addresses of its pictures.
+            const std::string gallery = "StoryGallery/" + story.galleryId;
+            Term(fmt::format("story {} gallery", id), gallery);
+            std::stringstream pictures(_english->Translate(gallery).value_or(""));
+            for (std::string picture; std::getline(pictures, picture, ',');) {
+                picture.erase(0, picture.find_first_not_of(' '));
+                picture.erase(picture.find_last_not_of(' ') + 1);
+                if (!picture.empty()) {
+                    Address(fmt::format("story {} gallery", id), picture);
+                }
+            }
         }
         for (const auto& [id, character] : _config.characters) {
             Address(fmt::format("character {}", id), character.actorImage);

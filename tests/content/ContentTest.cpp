@@ -39,9 +39,13 @@ public:
         std::random_device random;
         dir = std::filesystem::temp_directory_path() / fmt::format("content-check-{:x}", random());
         std::filesystem::create_directories(dir / "terms");
-        terms = {{"Story/Name", "Tiny"},           {"Characters/Hero", "Hero"}, {"Ep/Name", "One"},
-                 {"Decision/Title", "Chose"},      {"Hint/Text", "A hint"},     {"Note", "Noted"},
-                 {"StoryGallery/Tiny", "Pictures"}};
+        terms = {{"Story/Name", "Tiny"},
+                 {"Characters/Hero", "Hero"},
+                 {"Ep/Name", "One"},
+                 {"Decision/Title", "Chose"},
+                 {"Hint/Text", "A hint"},
+                 {"Note", "Noted"},
+                 {"StoryGallery/Tiny", "Picture, Picture"}};
         catalogue = json::object();
         for (const char* name :
              {"skins", "skinTypes", "paidAnswers", "stories", "episodes", "characters", "dailyRewards", "products",
@@ -235,6 +239,8 @@ TEST(TinyContent, EachKindOfFaultIsFoundAndNamed) {
          "Hero has no personality \"Shy\""},
         {"a missing term", [&](TinyStory& c) { replace(c.part1, "textKey:Note", "textKey:Notes"); },
          "no English text for the term \"Notes\""},
+        {"a gallery picture that is not there", [&](TinyStory& c) { c.terms["StoryGallery/Tiny"] = "Picture, Photo"; },
+         "no asset at the address \"Photo\""},
         {"a missing address", [&](TinyStory& c) { c.stage["backgrounds"]["Room"]["resource"] = "Nowhere"; },
          "no asset at the address \"Nowhere\""},
         {"a template that draws a missing figure", [&](TinyStory& c) { c.heroFigure = "gone.json"; },
