@@ -271,7 +271,17 @@ private:
         for (const auto& [id, story] : _config.stories) {
             Address(fmt::format("story {}", id), story.previewImage);
             Address(fmt::format("story {}", id), story.fullPreviewImage);
-            Term(fmt::format("story {} gallery", id), "StoryGallery/" + story.galleryId);
+            // The gallery's term lists the addresses of its pictures.
+            const std::string gallery = "StoryGallery/" + story.galleryId;
+            Term(fmt::format("story {} gallery", id), gallery);
+            std::stringstream pictures(_english->Translate(gallery).value_or(""));
+            for (std::string picture; std::getline(pictures, picture, ',');) {
+                picture.erase(0, picture.find_first_not_of(' '));
+                picture.erase(picture.find_last_not_of(' ') + 1);
+                if (!picture.empty()) {
+                    Address(fmt::format("story {} gallery", id), picture);
+                }
+            }
         }
         for (const auto& [id, character] : _config.characters) {
             Address(fmt::format("character {}", id), character.actorImage);
@@ -300,11 +310,42 @@ private:
     }
 
     void CheckSkeletonFiles() {
-        for (const auto& entry : _manifest->Entries()) {
-            if (entry.file.ends_with(".json") && entry.file.starts_with("characters/")) {
-                LoadSkeleton(entry.file, _manifest->FilePath(entry).toStdString());
+        const std::filesystem::path rig = std::filesystem::path(_dir) / "characters" / "rig";
+        if (!std::filesystem::is_directory(rig)) {
+            return;
+        }
+        for (const auto& file : std::filesystem::directory_iterator(rig)) {
+            if (file.path().extension() == ".json") {
+                LoadSkeleton(file.path().filename().string(), file.path().string());
             }
         }
+    }
+
+    /// The file a stage template draws (its skeleton or picture), from the template's "source" line.
+    std::optional<std::string> TemplateSource(const std::string& where, const std::string& address) {
+        const auto* entry = _manifest->Find(address);
+        if (entry == nullptr) {
+            Problem("{}: no asset at the address \"{}\"", where, address);
+            return std::nullopt;
+        }
+        if (entry->kind != assets::AssetKind::Template) {
+            Problem("{}: \"{}\" is no template", where, address);
+            return std::nullopt;
+        }
+        const std::string path = _manifest->FilePath(*entry).toStdString();
+        static const std::regex sourceLine(R"(source:\s*(?:Qt\.resolvedUrl\()?\"([^\"]+)\")");
+        const std::string text = ReadFile(path);
+        std::smatch match;
+        if (!std::regex_search(text, match, sourceLine)) {
+            Problem("{}: the template {} draws nothing", where, entry->file);
+            return std::nullopt;
+        }
+        const auto file = std::filesystem::path(path).parent_path() / match[1].str();
+        if (!std::filesystem::is_regular_file(file)) {
+            Problem("{}: the template {} draws the missing file {}", where, entry->file, match[1].str());
+            return std::nullopt;
+        }
+        return file.lexically_normal().string();
     }
 
     std::optional<Stage> LoadStage(const protomodel::story::StoryConfig& story) {
@@ -342,11 +383,8 @@ private:
             if (!made.characterId.empty() && !_config.characters.Contains(made.characterId)) {
                 Problem("{}: no catalogue character \"{}\"", where, made.characterId);
             }
-            const std::string resource = actor.value("resource", id);
-            if (const auto* figure = _manifest->Find(resource)) {
-                made.figure = LoadSkeleton(where, _manifest->FilePath(*figure).toStdString());
-            } else {
-                Problem("{}: no asset at the address \"{}\"", where, resource);
+            if (const auto figure = TemplateSource(where, actor.value("resource", id))) {
+                made.figure = LoadSkeleton(where, *figure);
             }
             if (made.figure) {
                 skeleton::AnimatedSkeleton animated(made.figure);
@@ -368,17 +406,12 @@ private:
             const std::string where = fmt::format("{} background {}", entry->file, id);
             const std::string kind = background.value("implementation", "Generic");
             const std::string resource = background.value("resource", id);
-            const auto* picture = _manifest->Find(resource);
-            if (picture == nullptr) {
-                Problem("{}: no asset at the address \"{}\"", where, resource);
-            } else if (kind == "SpineBackground") {
-                LoadSkeleton(where, _manifest->FilePath(*picture).toStdString());
-            } else if (kind == "Generic") {
-                if (picture->kind != assets::AssetKind::Sprite) {
-                    Problem("{}: \"{}\" is no picture", where, resource);
-                }
-            } else {
+            if (kind != "Generic" && kind != "SpineBackground") {
                 Problem("{}: no background kind \"{}\"", where, kind);
+            }
+            const auto drawn = TemplateSource(where, resource);
+            if (drawn && kind == "SpineBackground") {
+                LoadSkeleton(where, *drawn);
             }
             stage.backgrounds.insert(id);
         }

@@ -39,9 +39,13 @@ public:
         std::random_device random;
         dir = std::filesystem::temp_directory_path() / fmt::format("content-check-{:x}", random());
         std::filesystem::create_directories(dir / "terms");
-        terms = {{"Story/Name", "Tiny"},           {"Characters/Hero", "Hero"}, {"Ep/Name", "One"},
-                 {"Decision/Title", "Chose"},      {"Hint/Text", "A hint"},     {"Note", "Noted"},
-                 {"StoryGallery/Tiny", "Pictures"}};
+        terms = {{"Story/Name", "Tiny"},
+                 {"Characters/Hero", "Hero"},
+                 {"Ep/Name", "One"},
+                 {"Decision/Title", "Chose"},
+                 {"Hint/Text", "A hint"},
+                 {"Note", "Noted"},
+                 {"StoryGallery/Tiny", "Picture, Picture"}};
         catalogue = json::object();
         for (const char* name :
              {"skins", "skinTypes", "paidAnswers", "stories", "episodes", "characters", "dailyRewards", "products",
@@ -103,7 +107,7 @@ public:
                      {"displayName", "{G_PlayerName}"},
                      {"resource", "HeroFigure"},
                      {"characterId", "Hero"}}}}},
-                 {"backgrounds", {{"Room", {{"implementation", "Generic"}, {"resource", "Picture"}}}}},
+                 {"backgrounds", {{"Room", {{"implementation", "Generic"}, {"resource", "RoomTemplate"}}}}},
                  {"music", {{"Theme", "Picture"}}},
                  {"sounds", {{"Bell", "Picture"}}}};
         figure = {{"canvas", {{"width", 2}, {"height", 2}}},
@@ -154,6 +158,8 @@ public:
         Write("stage.json", stage.dump());
         Write("figure.json", figure.dump());
         Write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+        Write("Hero.qml", "import QtQuick\nItem { SkeletonItem { source: Qt.resolvedUrl(\"" + heroFigure + "\") } }\n");
+        Write("Room.qml", "import QtQuick\nItem { Image { source: \"dot.svg\" } }\n");
         Write("Tiny_E1_Part1.txt", part1);
         Write("Tiny_E1_Part2.txt", part2);
         Write("manifest.json", manifest.dump());
@@ -169,10 +175,12 @@ public:
     json figure;
     std::string part1;
     std::string part2;
+    std::string heroFigure = "figure.json";
     json manifest = {{"assets",
                       {{{"address", "MetaConfig.json"}, {"file", "MetaConfig.json"}},
                        {{"address", "Tiny_Stage"}, {"file", "stage.json"}, {"labels", {"Tiny_E1Init"}}},
-                       {{"address", "HeroFigure"}, {"file", "figure.json"}, {"labels", {"Tiny_E1Init"}}},
+                       {{"address", "HeroFigure"}, {"file", "Hero.qml"}, {"labels", {"Tiny_E1Init"}}},
+                       {{"address", "RoomTemplate"}, {"file", "Room.qml"}, {"labels", {"Tiny_E1Init"}}},
                        {{"address", "Picture"}, {"file", "dot.svg"}},
                        {{"address", "Tiny_E1_Part1"}, {"file", "Tiny_E1_Part1.txt"}, {"labels", {"Tiny_E1Init"}}},
                        {{"address", "Tiny_E1_Part2"}, {"file", "Tiny_E1_Part2.txt"}, {"labels", {"Tiny_E1"}}}}}};
@@ -231,9 +239,13 @@ TEST(TinyContent, EachKindOfFaultIsFoundAndNamed) {
          "Hero has no personality \"Shy\""},
         {"a missing term", [&](TinyStory& c) { replace(c.part1, "textKey:Note", "textKey:Notes"); },
          "no English text for the term \"Notes\""},
+        {"a gallery picture that is not there", [&](TinyStory& c) { c.terms["StoryGallery/Tiny"] = "Picture, Photo"; },
+         "no asset at the address \"Photo\""},
         {"a missing address", [&](TinyStory& c) { c.stage["backgrounds"]["Room"]["resource"] = "Nowhere"; },
          "no asset at the address \"Nowhere\""},
-        {"a missing file", [&](TinyStory& c) { c.manifest["assets"][3]["file"] = "gone.svg"; },
+        {"a template that draws a missing figure", [&](TinyStory& c) { c.heroFigure = "gone.json"; },
+         "draws the missing file gone.json"},
+        {"a missing file", [&](TinyStory& c) { c.manifest["assets"][4]["file"] = "gone.svg"; },
          "names the missing file gone.svg"},
         {"an emotion the figure cannot show", [&](TinyStory& c) { c.stage["emotions"]["Happy"] = "joy"; },
          "names the missing layer \"joy\""},
@@ -242,7 +254,7 @@ TEST(TinyContent, EachKindOfFaultIsFoundAndNamed) {
         {"a dressing room for nobody",
          [&](TinyStory& c) { replace(c.part2, "@set G_CustomizationCharacter = \"Hero\"\n", ""); },
          "needs \"G_CustomizationCharacter\" set to a heroine"},
-        {"a script without its episode label", [&](TinyStory& c) { c.manifest["assets"][5]["labels"] = {"Tiny"}; },
+        {"a script without its episode label", [&](TinyStory& c) { c.manifest["assets"][6]["labels"] = {"Tiny"}; },
          "lacks the label \"Tiny_E1\""},
     };
     for (const Case& c : cases) {

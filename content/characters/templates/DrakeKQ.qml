@@ -1,0 +1,30 @@
+import QtQuick
+import Matinee
+import Matinee.Skeleton
+
+// DrakeKQ on the shared rig: wears the player's skins, cross-fades emotions and fades in and out.
+Item {
+    width: 600
+    height: 800
+
+    CharacterData {
+        id: data
+        characterId: "DrakeKQ"
+        emotionsData: [
+            {emotionName: "Neutral", stateID: 0},
+            {emotionName: "Happy", stateID: 1},
+            {emotionName: "Sad", stateID: 2},
+            {emotionName: "Angry", stateID: 3},
+            {emotionName: "Surprised", stateID: 4},
+            {emotionName: "Laugh", stateID: 5}
+        ]
+    }
+    GenericController { currentData: data; skeleton: figure }
+
+    SkeletonItem {
+        id: figure
+        anchors.fill: parent
+        source: Qt.resolvedUrl("../rig/DrakeKQ.json")
+        tint: Qt.rgba(1, 1, 1, 0)
+    }
+}

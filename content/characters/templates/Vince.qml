@@ -1,0 +1,15 @@
+import QtQuick
+import Matinee
+
+// Vince on the shared rig: the appearance names an emotion, and the mouth moves while a line is revealed.
+Item {
+    SpineSkeleton {
+        id: figure
+        source: "../rig/Vince.json"
+    }
+    RenderCanvas { size: Qt.size(6, 8); offset: Qt.point(0, 4) }
+    SpineController {
+        onAppearanceChanged: (appearance) => figure.ShowOnlyLayer(appearance.toLowerCase())
+        onIsSpeakingChanged: (speaking) => speaking ? figure.SetAnimation(1, "talk", true) : figure.ClearTrack(1)
+    }
+}
