@@ -1,9 +1,9 @@
 #include "story/actors/GenericActor.h"
 
-#include "platform/assets/Template.h"
 #include "platform/scene/Scene.h"
 #include "platform/script/Engine.h"
 #include "story/actors/ActorStage.h"
+#include "story/actors/DefaultTemplates.h"
 #include "story/actors/GenericBackgroundController.h"
 #include "story/actors/GenericController.h"
 #include "story/actors/TemplateLoader.h"
@@ -34,17 +34,17 @@ GenericActor::~GenericActor() {
 }
 
 base::Task<> GenericActor::Initialize(base::CancellationToken) {
-    _loader = std::make_unique<TemplateLoader>(_stage.Assets(), _engine.Localization());
+    _loader = std::make_unique<TemplateLoader>(_stage.Assets(), _engine.Localization(), _stage.Scene().Engine());
     const std::string resource = _config.resource.empty() ? Id() : _config.resource;
-    const auto loaded = co_await _loader->Load(resource);
-    if (!loaded) {
+    QQmlComponent* loaded = co_await _loader->Load(
+        resource, [this](const QUrl& file) { return DefaultActorTemplate(Id(), _config, file); });
+    if (loaded == nullptr) {
         throw std::runtime_error(fmt::format("`{}` template failed to load. Make sure the resource is set up "
                                              "correctly in the actor configuration.",
                                              Id()));
     }
-    _instance = _stage.Container() != nullptr
-                    ? _stage.Scene().Instantiate(loaded->Component(), _object, *_stage.Container())
-                    : _stage.Scene().Instantiate(loaded->Component(), _object);
+    _instance = _stage.Container() != nullptr ? _stage.Scene().Instantiate(*loaded, _object, *_stage.Container())
+                                              : _stage.Scene().Instantiate(*loaded, _object);
     _instance->setObjectName(QString::fromStdString(Id()));
     if (auto* character = scene::FindComponent<GenericController>(_instance)) {
         character->Attach(*this);

@@ -7,4 +7,9 @@ void RenderCanvas::SetSize(QSizeF size) {
     Q_EMIT changed();
 }
 
+void RenderCanvas::SetOffset(QPointF offset) {
+    _offset = offset;
+    Q_EMIT changed();
+}
+
 } // namespace story

@@ -2,10 +2,10 @@
 
 #include "base/Awaitables.h"
 #include "base/FrameClock.h"
-#include "platform/assets/Template.h"
 #include "platform/scene/Scene.h"
 #include "platform/script/Engine.h"
 #include "story/actors/ActorStage.h"
+#include "story/actors/DefaultTemplates.h"
 #include "story/actors/SpineController.h"
 #include "story/actors/SpineDrawer.h"
 #include "story/actors/StageRenderer.h"
@@ -38,21 +38,22 @@ base::Task<> SpineActor::Initialize(base::CancellationToken) {
 }
 
 std::unique_ptr<TemplateLoader> SpineActor::InitializeLoader(const script::ActorConfig&) {
-    return std::make_unique<TemplateLoader>(_stage.Assets(), _engine.Localization());
+    return std::make_unique<TemplateLoader>(_stage.Assets(), _engine.Localization(), _stage.Scene().Engine());
 }
 
 base::Task<SpineController*> SpineActor::InitializeControllerAsync(TemplateLoader& loader, std::string actorId,
                                                                    QQuickItem* parent) {
     const std::string resource = _config.resource.empty() ? actorId : _config.resource;
-    const std::shared_ptr<assets::Template> loaded = co_await loader.Load(resource);
-    if (!loaded) {
+    QQmlComponent* loaded = co_await loader.Load(
+        resource, [this, actorId](const QUrl& file) { return DefaultActorTemplate(actorId, _config, file); });
+    if (loaded == nullptr) {
         throw std::runtime_error(fmt::format("`{}` Spine template failed to load. Make sure the resource is set up "
                                              "correctly in the actor configuration.",
                                              actorId));
     }
     QQuickItem* instance = _stage.Container() != nullptr
-                               ? _stage.Scene().Instantiate(loaded->Component(), parent, *_stage.Container())
-                               : _stage.Scene().Instantiate(loaded->Component(), parent);
+                               ? _stage.Scene().Instantiate(*loaded, parent, *_stage.Container())
+                               : _stage.Scene().Instantiate(*loaded, parent);
     _instance = instance;
     auto* controller = scene::FindComponent<SpineController>(instance);
     if (controller == nullptr) {

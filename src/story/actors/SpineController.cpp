@@ -19,6 +19,11 @@ void SpineController::SetUp() {
     if (_skeleton != nullptr) {
         _skeleton->Initialize(false, false);
     }
+    if (_canvas != nullptr && _canvas->IsUnset() && _skeleton != nullptr && _skeleton->Data() != nullptr) {
+        const skeleton::CanvasData& canvas = _skeleton->Data()->canvas;
+        _canvas->SetSize({canvas.width, canvas.height});
+        _canvas->SetOffset({canvas.x, canvas.y});
+    }
 }
 
 void SpineController::ChangeAppearance(const std::string& appearance, double, script::Easing,

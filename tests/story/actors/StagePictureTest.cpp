@@ -1,5 +1,6 @@
 #include "ActorTestSupport.h"
 #include "story/actors/GenericActor.h"
+#include "story/actors/RenderCanvas.h"
 #include "story/actors/SpineCharacter.h"
 #include "story/actors/SpineController.h"
 #include "story/actors/SpineSkeleton.h"
@@ -50,6 +51,14 @@ int Sharpness(const QImage& image, int y, int from, int to) {
         sharpest = std::max(sharpest, Distance(image.pixelColor(x, y), image.pixelColor(x + 1, y)));
     }
     return sharpest;
+}
+
+/// Keeps a picture where MATINEE_SCREENSHOT_DIR says, for a person to look at.
+void SaveScreenshot(const QImage& picture, const char* name) {
+    const QByteArray folder = qgetenv("MATINEE_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        picture.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
+    }
 }
 
 class StagePictureTest : public ActorStageTest {
@@ -106,13 +115,6 @@ protected:
     }
 
     SpineCharacter& Ava() { return dynamic_cast<SpineCharacter&>(*Engine().Characters().FindView("Ava")); }
-
-    void SaveScreenshot(const QImage& picture, const char* name) {
-        const QByteArray folder = qgetenv("MATINEE_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            picture.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
-        }
-    }
 };
 
 TEST_F(StagePictureTest, ABackgroundAndTwoCharactersShowOnStageInTheirOutfits) {
@@ -215,6 +217,57 @@ TEST_F(StagePictureTest, SavingDestroyingTheEngineAndLoadingGivesTheSamePicture)
     EXPECT_LT(Changed(before, after, everything), 540 * 960 / 100);
     EXPECT_TRUE(Red(after.pixelColor(Sign)));
     EXPECT_TRUE(Purple(after.pixelColor(NoahTop)));
+}
+
+} // namespace
+} // namespace story::testing
+
+namespace story::testing {
+namespace {
+
+/// Actors whose resource is a skeleton file or a picture, as the school story's stage names them.
+class StoryCastTest : public ActorStageTest {};
+
+TEST_F(StoryCastTest, SkeletonFilesAndPicturesMakeActorsOfTheirKind) {
+    server.Start();
+    stage->SetUnitsHigh(StageHeight / StagePixelsPerUnit);
+    const auto configure = [](const std::string& implementation, const std::string& resource) {
+        script::ActorConfig config;
+        config.implementation = implementation;
+        config.resource = resource;
+        config.pixelsPerUnit = 60;
+        return config;
+    };
+    Engine().Characters().Configure("KQ", configure("Generic", "KQ_Figure"));
+    Engine().Characters().Configure("Ethan", configure("SpineCharacter", "Ethan_Figure"));
+    Engine().Backgrounds().Configure("MainBackground", configure("Generic", "School_Hallway"));
+    Engine().Backgrounds().Configure("Stage", configure("SpineBackground", "School_Auditorium"));
+    Play("@back School_Hallway\n@char KQ.Happy pos:30,0 visible:true\n@char Ethan.Surprised pos:70,0 "
+         "visible:true\n@stop");
+    Until([this] {
+        auto* ethan = dynamic_cast<SpineActor*>(Engine().Characters().FindView("Ethan"));
+        auto* kq = dynamic_cast<GenericActor*>(Engine().Characters().FindView("KQ"));
+        auto* hallway = dynamic_cast<GenericActor*>(Engine().Backgrounds().FindView("MainBackground"));
+        return ethan && ethan->Drawer() && kq && kq->Instance() && hallway && hallway->Instance();
+    });
+    Seconds(2.1); // the hallway fades in over two seconds
+    const QImage hallway = Picture();
+    SaveScreenshot(hallway, "school.png");
+    auto& ethan = dynamic_cast<SpineCharacter&>(*Engine().Characters().FindView("Ethan"));
+    EXPECT_EQ(ethan.Controller()->Canvas()->Size(), QSizeF(6, 8)); // the skeleton's own canvas
+    EXPECT_EQ(ethan.Controller()->SkeletonRenderer()->Figure()->Layers().LayerWeight(4), 1); // surprised
+    const QColor top = hallway.pixelColor(NoahX, StageHeight - 60);
+    const QColor beside = hallway.pixelColor(5, 5);
+    EXPECT_GT(Distance(top, beside), 60);
+
+    Play("@back Auditorium id:Stage\n@hide KQ\n@stop", "Auditorium");
+    Until([this] {
+        auto* auditorium = dynamic_cast<SpineActor*>(Engine().Backgrounds().FindView("Stage"));
+        return auditorium && auditorium->Drawer();
+    });
+    Frames(3);
+    SaveScreenshot(Picture(), "auditorium.png");
+    EXPECT_GT(Changed(hallway, Picture(), QRect(0, 0, 540, 400)), 1000);
 }
 
 } // namespace
