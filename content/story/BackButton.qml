@@ -34,8 +34,8 @@ Button {
                 height: 10
                 radius: 5
                 color: Theme.cream
-                x: parent.width / 2 - 26
-                y: parent.height / 2 - height / 2 + (modelData < 0 ? -14 : 14)
+                x: parent.width / 2 - 14
+                y: parent.height / 2 - height / 2
                 rotation: modelData
                 transformOrigin: Item.Left
             }

@@ -13,6 +13,7 @@ StoryScriptTest::StoryScriptTest() {
 
 StoryScriptTest::~StoryScriptTest() {
     host.DestroyEngine();
+    FinishBackgroundWork();
     Frames(2);
     sceneContext.reset();
 }

@@ -278,4 +278,13 @@ inline void Frames(int count = 1) {
     }
 }
 
+/// Lets file writes that are still under way on workers finish and report back, so that none outlives the test.
+inline void FinishBackgroundWork() {
+    int quiet = 0;
+    for (int round = 0; round < 300 && quiet < 5; ++round) {
+        base::FrameClock::Main().Advance(std::chrono::milliseconds(16));
+        quiet = base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(10)) ? 0 : quiet + 1;
+    }
+}
+
 } // namespace story::testing

@@ -1,0 +1,27 @@
+import QtQuick
+import Matinee
+import theme
+
+// The stage of a story, back to front: backgrounds, characters, then the printers, answers and windows. A tap
+// that no button takes moves the story on. The printers and answers keep to a 1080 x 1920 area at the bottom, so
+// taller screens give the extra room to the scene.
+Item {
+    id: root
+    anchors.fill: parent
+
+    StoryStageView { id: stage; backgrounds: backgrounds; characters: characters; ui: ui }
+    RelativeCharactersPlacement {}
+
+    Rectangle { anchors.fill: parent; color: Theme.ink }
+    Item { id: backgrounds; width: parent.width; height: parent.height }
+    Item { id: characters; width: parent.width; height: parent.height }
+    MouseArea { anchors.fill: parent; onClicked: stage.tap() }
+    Item {
+        id: ui
+        objectName: "storyUI"
+        width: 1080
+        height: 1920
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/assets/LoadOperation.h"
+#include "platform/script/IScriptSource.h"
+#include "story/IScriptEngineHost.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace assets {
+class AssetSystem;
+}
+namespace base {
+class Container;
+}
+namespace scene {
+class Canvas;
+class Scene;
+} // namespace scene
+namespace script {
+class Engine;
+}
+
+namespace story {
+
+class QuickStage;
+
+/// Makes the engine of a story run on the stage on screen: it loads the story's templates (label "StoryStage"),
+/// builds the stage from them, registers the game's commands and services and starts the engine; the end undoes
+/// all of it. Scripts are text assets addressed by script name ("<locale>/<name>" for a translation).
+class ScriptEngineHost final : public IScriptEngineHost, public script::IScriptSource {
+public:
+    static constexpr const char* StageLabel = "StoryStage";
+
+    /// Without `scripts` the scripts come from the content's text assets.
+    ScriptEngineHost(base::Container& container, scene::Scene& scene, scene::Canvas& canvas,
+                     assets::AssetSystem& assets, std::filesystem::path saveFolder,
+                     script::IScriptSource* scripts = nullptr);
+    ~ScriptEngineHost() override;
+
+    base::Task<> StartEngine() override;
+    script::Engine* Engine() override { return _engine.get(); }
+    void DestroyEngine() override;
+
+    std::optional<std::string> Find(std::string_view name, std::string_view locale) override;
+
+private:
+    /// Speakers show the catalogue's names of the characters, in the player's language.
+    void ConfigureCharacters();
+
+    base::Container& _container;
+    scene::Scene& _scene;
+    scene::Canvas& _canvas;
+    assets::AssetSystem& _assets;
+    std::filesystem::path _saveFolder;
+    script::IScriptSource* _scripts;
+    std::optional<assets::LoadOperation> _templates;
+    std::unique_ptr<QuickStage> _stage;
+    std::unique_ptr<script::Engine> _engine;
+};
+
+} // namespace story

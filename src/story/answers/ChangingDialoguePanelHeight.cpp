@@ -1,0 +1,41 @@
+#include "story/answers/ChangingDialoguePanelHeight.h"
+
+#include "platform/script/Engine.h"
+#include "story/IScriptEngineHost.h"
+
+namespace story {
+
+void ChangingDialoguePanelHeight::OnEnabled() {
+    _recordedTextHeight = _storyText->height();
+    _recordedWidth = _background->width();
+    script::Engine* engine = _engineHost ? _engineHost->Engine() : nullptr;
+    if (engine == nullptr || _subscribed) {
+        return;
+    }
+    _subscribed = true;
+    engine->Printers().PrintStarted.Connect(*this, [this](script::TextPrinter&) { _printing = true; });
+    engine->Printers().PrintFinished.Connect(*this, [this](script::TextPrinter&) { _printing = false; });
+}
+
+void ChangingDialoguePanelHeight::onDialoguePanelEnabled() {
+    // Centred across, PaddingTop below the top edge of the box (y points up in anchored positions).
+    _storyText->setPosition(QPointF((_background->width() - _storyText->width()) / 2, -PaddingTop));
+    _printing = true;
+}
+
+void ChangingDialoguePanelHeight::OnFrame(Seconds) {
+    if (!_printing || !_canvasGroup->IsActive() || !_canvasGroup->IsInteractable()) {
+        return;
+    }
+    const double height = _storyText->height();
+    if (height != _recordedTextHeight) {
+        _recordedTextHeight = height;
+        ChangingHeight();
+    }
+}
+
+void ChangingDialoguePanelHeight::ChangingHeight() {
+    _background->setSize(QSizeF(_recordedWidth, _recordedTextHeight + Offset));
+}
+
+} // namespace story

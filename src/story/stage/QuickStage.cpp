@@ -1,0 +1,218 @@
+#include "story/stage/QuickStage.h"
+
+#include "base/Log.h"
+#include "platform/assets/Template.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Scene.h"
+#include "platform/script/Engine.h"
+#include "story/answers/AnswerButton.h"
+#include "story/answers/AnswerPanel.h"
+#include "story/stage/ActorPicture.h"
+#include "story/stage/PictureActorView.h"
+#include "story/stage/PrinterPanel.h"
+#include "story/stage/StoryStageView.h"
+
+#include <stdexcept>
+
+namespace story {
+
+namespace {
+
+/// A printer made from its template; it goes with its object.
+class QuickPrinterView final : public script::IPrinterView {
+public:
+    QuickPrinterView(scene::Scene& scene, QQuickItem* object, PrinterPanel& panel)
+        : _scene(scene), _object(object), _panel(&panel) {
+        _panel->SetVisible(false);
+    }
+    ~QuickPrinterView() override {
+        if (_object) {
+            _scene.Destroy(_object.data());
+        }
+    }
+    void SetVisible(bool visible) override {
+        if (_panel) {
+            _panel->SetVisible(visible);
+        }
+    }
+    void SetText(const script::PrintedText& text) override {
+        if (_panel) {
+            _panel->SetLine(QString::fromStdString(text.author), QString::fromStdString(text.text));
+        }
+    }
+    void SetRevealed(std::size_t characters) override {
+        if (_panel) {
+            _panel->SetRevealed(characters);
+        }
+    }
+
+private:
+    scene::Scene& _scene;
+    QPointer<QQuickItem> _object;
+    QPointer<PrinterPanel> _panel;
+};
+
+/// An answer panel made from its template, whose buttons are made from theirs.
+class QuickChoicePanel final : public script::ChoicePanel {
+public:
+    QuickChoicePanel(QuickStage& stage, QQuickItem* object, AnswerPanel& panel)
+        : _stage(stage), _object(object), _panel(&panel) {
+        _object->setVisible(false);
+        panel.Attach(*this);
+    }
+    ~QuickChoicePanel() override {
+        ClearChoices();
+        if (_object) {
+            _stage.GetScene().Destroy(_object.data());
+        }
+    }
+
+protected:
+    std::unique_ptr<script::ChoiceButton> CreateButton(const script::ChoiceOption& option) override {
+        const std::string address =
+            option.buttonTemplate.empty() ? _panel->ButtonTemplate().toStdString() : option.buttonTemplate;
+        QQuickItem* object = _stage.Make(address, _panel->Container());
+        auto* button = object ? _stage.ComponentOn<AnswerButton>(object) : nullptr;
+        if (button == nullptr) {
+            if (object != nullptr) {
+                _stage.GetScene().Destroy(object);
+            }
+            throw std::runtime_error("the story's content has no answer button \"" + address + "\"");
+        }
+        auto choice = std::make_unique<AnswerChoice>(_stage.GetScene(), *button, *_panel, object);
+        button->Bind(choice.get(), option);
+        return choice;
+    }
+    void OnVisibilityChanged(bool visible) override {
+        if (_object) {
+            _object->setVisible(visible);
+        }
+        if (_panel) {
+            _panel->SetShown(visible);
+        }
+    }
+
+private:
+    QuickStage& _stage;
+    QPointer<QQuickItem> _object;
+    QPointer<AnswerPanel> _panel;
+};
+
+/// A window of the story's content that scripts show and hide by name.
+class QuickWindow final : public script::ManagedUI {
+public:
+    QuickWindow(scene::Scene& scene, QQuickItem* object) : _scene(scene), _object(object) {
+        _object->setVisible(false);
+    }
+    ~QuickWindow() override {
+        if (_object) {
+            _scene.Destroy(_object.data());
+        }
+    }
+
+protected:
+    void OnVisibilityChanged(bool visible) override {
+        if (_object) {
+            _object->setVisible(visible);
+        }
+    }
+
+private:
+    scene::Scene& _scene;
+    QPointer<QQuickItem> _object;
+};
+
+} // namespace
+
+QuickStage::QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Container& container, TemplateLookup templates)
+    : _scene(scene), _container(container), _templates(std::move(templates)) {
+    assets::Template* stage = _templates(StageTemplate);
+    if (stage == nullptr) {
+        throw std::runtime_error("the story's content has no stage template \"StoryStage\"");
+    }
+    _root = _scene.Instantiate(stage->Component(), canvas.LayerItem(scene::Layer::Screens), _container);
+    canvas.Place(_root, scene::Layer::Screens);
+    _view = ComponentOn<StoryStageView>(_root);
+    if (_view == nullptr) {
+        throw std::runtime_error("the stage template \"StoryStage\" has no StoryStageView");
+    }
+    _view->OnTap([this] {
+        if (_engine != nullptr) {
+            _engine->Input().Continue();
+        }
+    });
+}
+
+QuickStage::~QuickStage() {
+    if (_root) {
+        _scene.Destroy(_root.data());
+    }
+}
+
+QQuickItem* QuickStage::Make(std::string_view address, QQuickItem& parent) {
+    assets::Template* found = _templates(address);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    return _scene.Instantiate(found->Component(), &parent, _container);
+}
+
+template <typename T> T* QuickStage::ComponentOn(QQuickItem* object) const {
+    for (T* component : _scene.FindObjectsOfType<T>(true)) {
+        if (component->Object() == object) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<script::IPrinterView> QuickStage::CreatePrinter(std::string_view name) {
+    QQuickItem* object = Make(name, _view->UI());
+    auto* panel = object ? ComponentOn<PrinterPanel>(object) : nullptr;
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<QuickPrinterView>(_scene, object, *panel);
+}
+
+std::unique_ptr<script::ChoicePanel> QuickStage::CreateChoicePanel(std::string_view name) {
+    QQuickItem* object = Make(name, _view->UI());
+    auto* panel = object ? ComponentOn<AnswerPanel>(object) : nullptr;
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<QuickChoicePanel>(*this, object, *panel);
+}
+
+std::unique_ptr<script::ManagedUI> QuickStage::CreateUI(std::string_view name) {
+    QQuickItem* object = Make(name, _view->UI());
+    if (object == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<QuickWindow>(_scene, object);
+}
+
+std::unique_ptr<script::IActorView> QuickStage::CreateActor(script::Engine&, std::string_view id,
+                                                            const script::ActorConfig& config) {
+    const bool background = config.kind == script::ActorConfig::Kind::Background;
+    QQuickItem& layer = background ? _view->Backgrounds() : _view->Characters();
+    QQuickItem* object = Make(background ? BackgroundTemplate : CharacterTemplate, layer);
+    auto* picture = object ? ComponentOn<ActorPicture>(object) : nullptr;
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    const std::string resource = config.resource.empty() ? std::string(id) : config.resource;
+    return std::make_unique<PictureActorView>(_scene, object, *picture, resource, background);
+}
+
+base::Task<> QuickStage::Move(script::Vector2 offset, double zoom, script::Transition, base::CancellationToken) {
+    // One stage unit is a tenth of the canvas width; the camera turns the stage, not the answers and printers.
+    constexpr double UnitsPerStageUnit = 108;
+    for (QQuickItem* layer : {&_view->Backgrounds(), &_view->Characters()}) {
+        layer->setX(-offset.x * UnitsPerStageUnit);
+        layer->setScale(zoom);
+    }
+    co_return;
+}
+
+} // namespace story
