@@ -3,7 +3,9 @@
 #include "SceneFixture.h"
 #include "StoryTestSupport.h"
 #include "core/assets/AssetProvider.h"
+#include "core/assets/AssetUnloader.h"
 #include "core/session/SceneContext.h"
+#include "monetization/ads/MockAdsService.h"
 #include "monetization/shop/IShopController.h"
 #include "monetization/tickets/IBuyCurrencyViewController.h"
 #include "platform/assets/AssetSystem.h"
@@ -73,13 +75,18 @@ public:
     void Start() {
         StartServer();
         container.BindInstance<rules::IServer>(server);
-        container.BindInstance<core::IGameSessionService>(*session);
-        container.BindInstance<core::IUIService>(*ui);
-        container.BindInstance<core::IAnalyticsService>(*analytics);
+        container.BindInstance<core::IGameSessionService>(session);
+        container.BindInstance<core::IUIService>(ui);
+        container.BindInstance<core::IAnalyticsService>(analytics);
         container.BindInstance<rules::ITermTranslator>(terms);
         container.BindInstance<monetization::IBuyCurrencyViewController>(*buyCurrency);
         container.BindInstance<monetization::IShopController>(*shop);
         container.BindInstance<core::IAssetProvider>(*assetProvider);
+        // The episode-end window is made with the engine and asks for these.
+        container.Bind<core::IAssetUnloader, core::AssetUnloader>(base::Container::Lifetime::PerInjection);
+        container.BindInstance<monetization::IAdsService>(std::make_shared<monetization::MockAdsService>());
+        container.BindInstance<monetization::IDailyRewardsController>(std::make_shared<IdleDailyRewards>());
+        container.BindInstance<monetization::IStoryAdsManager>(std::make_shared<CountingStoryAds>());
         sceneContext.emplace(container);
         assetSystem->ServeSprites(GetScene().Engine());
         for (const char* asset : {"MoviesKQ_Flat", "Vince_Flat", "Movie_Premiere"}) {

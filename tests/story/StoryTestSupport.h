@@ -9,6 +9,8 @@
 #include "core/analytics/IAnalyticsService.h"
 #include "core/session/IGameSessionService.h"
 #include "core/windows/IUIService.h"
+#include "monetization/ads/IStoryAdsManager.h"
+#include "monetization/tickets/IDailyRewardsController.h"
 #include "platform/script/Engine.h"
 #include "platform/script/testing/MemoryScripts.h"
 #include "platform/script/testing/TranscriptStage.h"
@@ -105,6 +107,23 @@ protected:
 private:
     script::testing::Transcript& _transcript;
     base::Dispatcher<core::IUIEvent> _bus{"UIEvent", base::EventTypes<core::CustomizationWindowShown>{}};
+};
+
+class CountingStoryAds final : public monetization::IStoryAdsManager {
+public:
+    void ShowRewarded() override { ++shown; }
+    int shown = 0;
+};
+
+/// A ticket timer that is ready and never grants anything.
+class IdleDailyRewards final : public monetization::IDailyRewardsController {
+public:
+    std::chrono::system_clock::duration GetRewardRemainTime() override { return {}; }
+    base::Task<> WatchAd(base::CancellationToken) override { co_return; }
+    base::Task<> RunDailyRewardChecker(base::CancellationToken) override { co_return; }
+    int GetSkipHoursAmount() override { return 1; }
+    int GetTicketRewardsAmount() override { return 1; }
+    bool IsEnabled() const override { return true; }
 };
 
 /// Remembers each event as "Name Key=value ...", dropping durations, which depend on the machine.

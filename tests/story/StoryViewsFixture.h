@@ -66,22 +66,6 @@ private:
     core::AssetProvider _real;
 };
 
-class CountingStoryAds final : public monetization::IStoryAdsManager {
-public:
-    void ShowRewarded() override { ++shown; }
-    int shown = 0;
-};
-
-class IdleDailyRewards final : public monetization::IDailyRewardsController {
-public:
-    std::chrono::system_clock::duration GetRewardRemainTime() override { return {}; }
-    base::Task<> WatchAd(base::CancellationToken) override { co_return; }
-    base::Task<> RunDailyRewardChecker(base::CancellationToken) override { co_return; }
-    int GetSkipHoursAmount() override { return 1; }
-    int GetTicketRewardsAmount() override { return 1; }
-    bool IsEnabled() const override { return true; }
-};
-
 /// The real templates of the story's screens on a shown 540x960 window, in English, with the real rules server, a
 /// catalogue built in place and a started story engine on the test stage.
 class StoryViewsFixture : public scene::testing::SceneFixture, public ServerFixture {
