@@ -1,6 +1,8 @@
 #include "story/ScriptEngineHost.h"
 
 #include "base/Container.h"
+#include "core/session/IGameSessionService.h"
+#include "monetization/ads/AudioPause.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentManifest.h"
 #include "platform/assets/Template.h"
@@ -9,6 +11,7 @@
 #include "rules/server/IServer.h"
 #include "story/commands/StoryCommands.h"
 #include "story/stage/QuickStage.h"
+#include "story/stage/StageAudio.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -32,14 +35,17 @@ base::Task<> ScriptEngineHost::StartEngine() {
     if (_templates->Failed()) {
         throw std::runtime_error("the story's templates cannot be loaded: " + _templates->Error());
     }
-    _stage = std::make_unique<QuickStage>(_scene, _canvas, _container, [this](std::string_view address) {
-        for (const auto& asset : _templates->Assets()) {
-            if (asset->Address() == address) {
-                return dynamic_cast<assets::Template*>(asset.get());
+    _stage = std::make_unique<QuickStage>(
+        _scene, _canvas, _container,
+        [this](std::string_view address) {
+            for (const auto& asset : _templates->Assets()) {
+                if (asset->Address() == address) {
+                    return dynamic_cast<assets::Template*>(asset.get());
+                }
             }
-        }
-        return static_cast<assets::Template*>(nullptr);
-    });
+            return static_cast<assets::Template*>(nullptr);
+        },
+        MakeAudio());
 
     script::EngineOptions options;
     options.stage = _stage.get();
@@ -51,6 +57,18 @@ base::Task<> ScriptEngineHost::StartEngine() {
     StoryCommands::Register(*_engine);
     _stage->SetEngine(_engine.get());
     co_await _engine->Start();
+}
+
+std::unique_ptr<StageAudio> ScriptEngineHost::MakeAudio() {
+    // The story's stage file names its music and sounds; the game's pause (an ad over it) holds them too.
+    auto session = _container.TryResolve<core::IGameSessionService>();
+    const std::string stageFile = session ? session->ActiveStoryId() + "_Stage" : std::string();
+    auto audio = std::make_unique<StageAudio>(StageAudio::FromContent(_assets.Manifest(), stageFile));
+    if (auto pause = _container.TryResolve<monetization::AudioPause>()) {
+        audio->SetGamePaused(pause->IsPaused());
+        pause->Changed.Connect(*audio, [player = audio.get()](bool paused) { player->SetGamePaused(paused); });
+    }
+    return audio;
 }
 
 void ScriptEngineHost::ConfigureCharacters() {

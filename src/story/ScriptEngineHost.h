@@ -25,6 +25,7 @@ class Engine;
 namespace story {
 
 class QuickStage;
+class StageAudio;
 
 /// Makes the engine of a story run on the stage on screen: it loads the story's templates (label "StoryStage"),
 /// builds the stage from them, registers the game's commands and services and starts the engine; the end undoes
@@ -48,6 +49,7 @@ public:
 private:
     /// Speakers show the catalogue's names of the characters, in the player's language.
     void ConfigureCharacters();
+    std::unique_ptr<StageAudio> MakeAudio();
 
     base::Container& _container;
     scene::Scene& _scene;

@@ -10,6 +10,7 @@
 #include "story/stage/ActorPicture.h"
 #include "story/stage/PictureActorView.h"
 #include "story/stage/PrinterPanel.h"
+#include "story/stage/StageAudio.h"
 #include "story/stage/StoryStageView.h"
 
 #include <stdexcept>
@@ -124,8 +125,9 @@ private:
 
 } // namespace
 
-QuickStage::QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Container& container, TemplateLookup templates)
-    : _scene(scene), _container(container), _templates(std::move(templates)) {
+QuickStage::QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Container& container, TemplateLookup templates,
+                       std::unique_ptr<StageAudio> audio)
+    : _scene(scene), _container(container), _templates(std::move(templates)), _audio(std::move(audio)) {
     assets::Template* stage = _templates(StageTemplate);
     if (stage == nullptr) {
         throw std::runtime_error("the story's content has no stage template \"StoryStage\"");
@@ -147,6 +149,10 @@ QuickStage::~QuickStage() {
     if (_root) {
         _scene.Destroy(_root.data());
     }
+}
+
+script::IAudio& QuickStage::Audio() {
+    return *_audio;
 }
 
 QQuickItem* QuickStage::Make(std::string_view address, QQuickItem& parent) {

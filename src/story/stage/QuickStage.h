@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace assets {
@@ -19,6 +20,7 @@ class Scene;
 
 namespace story {
 
+class StageAudio;
 class StoryStageView;
 
 /// The story's stage on screen: the template "StoryStage" with its layers, and in it the printers, answer panels,
@@ -26,14 +28,15 @@ class StoryStageView;
 ///
 /// Templates are looked up synchronously, so the story's templates are loaded before the engine starts. Components
 /// of what the stage makes receive their services from the container.
-class QuickStage final : public script::IStage, public script::ICameraView, public script::IAudio {
+class QuickStage final : public script::IStage, public script::ICameraView {
 public:
     using TemplateLookup = std::function<assets::Template*(std::string_view address)>;
     static constexpr const char* StageTemplate = "StoryStage";
     static constexpr const char* CharacterTemplate = "CharacterActor";
     static constexpr const char* BackgroundTemplate = "BackgroundActor";
 
-    QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Container& container, TemplateLookup templates);
+    QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Container& container, TemplateLookup templates,
+               std::unique_ptr<StageAudio> audio);
     ~QuickStage() override;
 
     /// The engine whose story a tap on the stage moves on.
@@ -47,17 +50,10 @@ public:
     std::unique_ptr<script::IActorView> CreateActor(script::Engine& engine, std::string_view id,
                                                     const script::ActorConfig& config) override;
     script::ICameraView& Camera() override { return *this; }
-    script::IAudio& Audio() override { return *this; }
+    script::IAudio& Audio() override;
 
     base::Task<> Move(script::Vector2 offset, double zoom, script::Transition transition,
                       base::CancellationToken token) override;
-
-    // The stage has no sound of its own yet: music and sounds are kept by the engine and stay silent here.
-    void PlayMusic(const std::string&, double, bool, double) override {}
-    void StopMusic(double) override {}
-    void PlaySound(const std::string&, double) override {}
-    void StopSounds() override {}
-    void SetPaused(bool) override {}
 
     /// Makes the template's objects under `parent`, injected; none when the content has no such template.
     QQuickItem* Make(std::string_view address, QQuickItem& parent);
@@ -70,6 +66,7 @@ private:
     QPointer<QQuickItem> _root;
     StoryStageView* _view = nullptr;
     script::Engine* _engine = nullptr;
+    std::unique_ptr<StageAudio> _audio;
 };
 
 } // namespace story
