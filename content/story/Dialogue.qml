@@ -28,8 +28,8 @@ Group {
             id: plate
             x: Theme.spaceL
             y: -height / 2
-            width: nameText.implicitWidth + 2 * Theme.spaceM
             height: 72
+            SetNamePanelWidth { background: plate; nameText: nameText }
             Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.coral }
             Label {
                 id: name

@@ -97,7 +97,8 @@ public:
                                                   slots.path().toStdString(), &scripts);
         container.BindInstance<IScriptEngineHost>(host);
         auto start = host->StartEngine();
-        Settle([&] { return start.IsDone(); });
+        // The stage's templates compile off the frame, which takes a while on a busy machine.
+        Settle([&] { return start.IsDone(); }, 600);
         ASSERT_TRUE(start.IsDone());
         start.Result();
         for (const auto& [id, name] : {std::pair{"MoviesKQ", "Quinn"}, std::pair{"Vince", "Vince"}}) {

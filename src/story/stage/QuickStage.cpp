@@ -7,6 +7,8 @@
 #include "platform/script/Engine.h"
 #include "story/answers/AnswerButton.h"
 #include "story/answers/AnswerPanel.h"
+#include "story/input/VariableInputPanel.h"
+#include "story/input/VariableInputWindow.h"
 #include "story/stage/ActorPicture.h"
 #include "story/stage/PictureActorView.h"
 #include "story/stage/PrinterPanel.h"
@@ -194,6 +196,10 @@ std::unique_ptr<script::ManagedUI> QuickStage::CreateUI(std::string_view name) {
     QQuickItem* object = Make(name, _view->UI());
     if (object == nullptr) {
         return nullptr;
+    }
+    // A window whose template holds a text input is the one "@input" can show.
+    if (auto* input = ComponentOn<VariableInputPanel>(object)) {
+        return std::make_unique<VariableInputWindow>(_scene, object, *input);
     }
     return std::make_unique<QuickWindow>(_scene, object);
 }
