@@ -10,6 +10,13 @@ namespace script {
 namespace {
 constexpr std::string_view Format = "story-state";
 constexpr int Version = 1;
+
+// A text field of a saved object; a field of another type reads as no text rather than throwing.
+std::string_view TextOf(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? std::string_view(found->get_ref<const std::string&>())
+                                                       : std::string_view();
+}
 } // namespace
 
 StateManager::StateManager(Engine& engine, std::size_t rollbackCapacity)
@@ -36,15 +43,15 @@ void StateManager::Validate(const nlohmann::json& state) {
             throw SlotLoadError(fmt::format("the saved state is damaged: {}", what));
         }
     };
-    require(state.is_object() && state.value("format", "") == Format, "it is no saved story state");
-    require(state.value("version", 0) == Version, "it was written by another version");
+    require(state.is_object() && TextOf(state, "format") == Format, "it is no saved story state");
+    require(state.contains("version") && state.at("version") == Version, "it was written by another version");
     for (std::string_view key : {"player", "variables", "printers", "choices", "windows", "audio", "camera"}) {
         require(state.contains(key) && state.at(key).is_object(), key);
     }
     for (std::string_view key : {"characters", "backgrounds"}) {
         require(state.contains(key) && state.at(key).is_array(), key);
         for (const auto& actor : state.at(key)) {
-            require(actor.is_object() && actor.value("id", "") != "" && actor.contains("appearance") &&
+            require(actor.is_object() && !TextOf(actor, "id").empty() && actor.contains("appearance") &&
                         actor.at("appearance").is_string() && actor.contains("visible") &&
                         actor.at("visible").is_boolean() && actor.contains("position") &&
                         actor.at("position").is_array() && actor.at("position").size() == 2 &&

@@ -138,6 +138,10 @@ TEST_F(StateTest, ADamagedSlotIsAReportedFailureAndTheStoryStaysWhereItWas) {
         replaced("\"characters\":[", "\"characters\":[7,"),
         replaced("\"script\":\"Test\"", "\"script\":\"Gone\""),
         replaced("\"text\":\"Keep me.\"", "\"text\":5"),
+        // Fields of another type than the one the check reads.
+        replaced("\"format\":\"story-state\"", "\"format\":{}"),
+        replaced("\"version\":1", "\"version\":\"1\""),
+        replaced("\"characters\":[]", "\"characters\":[{\"id\":7}]"),
     };
     for (const std::string& contents : damaged) {
         std::ofstream(GetEngine().State().Slots().PathOf("bad"), std::ios::trunc) << contents;
