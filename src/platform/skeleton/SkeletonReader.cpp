@@ -494,6 +494,9 @@ std::shared_ptr<const SkeletonData> SkeletonReader::Parse(std::string_view text,
         root = Json::parse(text);
     } catch (const Json::parse_error& error) {
         throw SkeletonFormatError(fileName, "byte " + std::to_string(error.byte), "is not valid JSON");
+    } catch (const Json::exception& error) {
+        // Well-formed but unreadable, such as a number beyond any float ("1e999").
+        throw SkeletonFormatError(fileName, "(file)", std::string("is not valid JSON: ") + error.what());
     }
     return Reader(fileName).Read(root);
 }

@@ -126,6 +126,8 @@ TEST(SkeletonFormat, UnreadableFilesAreFormatErrorsToo) {
     } catch (const SkeletonFormatError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("broken.json: byte ", 0), 0u) << error.what();
     }
+    // Well-formed, but with a number that no float holds.
+    EXPECT_THROW(SkeletonReader::Parse(R"({"canvas": {"width": 1e999}})", "huge.json"), SkeletonFormatError);
     EXPECT_THROW(SkeletonReader::ReadFile("no/such/skeleton.json"), SkeletonFormatError);
 }
 
