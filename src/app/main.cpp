@@ -1,16 +1,13 @@
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/QmlTypes.h"
 #include "app/installers/PlatformInstaller.h"
 #include "base/DurableFile.h"
 #include "base/Log.h"
 #include "base/Task.h"
-#include "core/loading/LoadingTypes.h"
-#include "core/windows/WindowTypes.h"
-#include "menus/MenuTypes.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/scene/Device.h"
-#include "platform/scene/QmlTypes.h"
 #include "platform/scene/Window.h"
 
 #include <QDir>
@@ -91,10 +88,7 @@ int main(int argc, char* argv[]) {
     scene::Window::PrepareGraphics();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("matinee"));
-    scene::QmlTypes::Register();
-    core::LoadingTypes::Register();
-    core::WindowTypes::Register();
-    menus::MenuTypes::Register();
+    app::RegisterQmlTypes();
     if (!options.dataDir.isEmpty()) {
         scene::Device::SetDataFolder(options.dataDir);
     }
