@@ -3,6 +3,7 @@
 #include "app/WindowApplicationSettings.h"
 #include "app/installers/GameInstaller.h"
 #include "app/installers/LoaderInstaller.h"
+#include "app/installers/SandboxesInstaller.h"
 #include "base/Container.h"
 #include "base/Log.h"
 #include "base/SystemRandom.h"
@@ -15,9 +16,32 @@
 #include "platform/notifications/SandboxNotifications.h"
 #include "platform/scene/Window.h"
 
+#include <QFile>
 #include <stdexcept>
 
 namespace app {
+
+namespace {
+
+constexpr const char* SettingsAddress = "GameSettings";
+
+/// The settings file is small and every service made at the start needs it, so it is read at once. Empty when it
+/// cannot be read; the installers then say what is missing.
+std::string ReadSettings(const assets::AssetSystem& assets) {
+    const assets::ManifestEntry* entry = assets.Manifest().Find(SettingsAddress);
+    if (entry == nullptr) {
+        base::log::Error("[Startup] the content manifest has no settings file ({})", SettingsAddress);
+        return {};
+    }
+    QFile file(assets.Manifest().FilePath(*entry));
+    if (!file.open(QIODevice::ReadOnly)) {
+        base::log::Error("[Startup] the settings file {} cannot be read", file.fileName().toStdString());
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+} // namespace
 
 Game::Game() = default;
 Game::~Game() {
@@ -39,6 +63,7 @@ Platform MakeLocalPlatform(scene::Window& window, std::shared_ptr<assets::AssetS
     std::shared_ptr<notifications::SandboxNotifications> notifications(
         new notifications::SandboxNotifications(dataFolder / "notifications.json", *clock),
         [clock](notifications::SandboxNotifications* made) { delete made; });
+    std::string settings = ReadSettings(*assets);
     return Platform{
         .window = std::shared_ptr<scene::Window>(std::shared_ptr<scene::Window>(), &window),
         .assets = std::move(assets),
@@ -49,6 +74,7 @@ Platform MakeLocalPlatform(scene::Window& window, std::shared_ptr<assets::AssetS
         .notifications = std::move(notifications),
         .application = std::make_shared<WindowApplicationSettings>(window),
         .dataFolder = {dataFolder},
+        .settingsText = std::move(settings),
     };
 }
 
@@ -74,13 +100,20 @@ base::Task<> StartGame(Game& game) {
     core::LoadingView* view = co_await ShowStartupView(*game.platform.assets, *game.platform.window);
     game.container = std::make_unique<base::Container>();
     base::Container& container = *game.container;
-    PlatformInstaller(game.platform).InstallBindings(container);
-    GameInstaller().InstallBindings(container);
-    // The view belongs to the scene, which outlives the container.
-    LoaderInstaller(std::shared_ptr<core::LoadingView>(std::shared_ptr<core::LoadingView>(), view))
-        .InstallBindings(container);
-    game.context = std::make_unique<core::SceneContext>(container);
-    container.Start();
+    try {
+        PlatformInstaller(game.platform).InstallBindings(container);
+        SandboxesInstaller(game.platform.settingsText).InstallBindings(container);
+        GameInstaller().InstallBindings(container);
+        // The view belongs to the scene, which outlives the container.
+        LoaderInstaller(std::shared_ptr<core::LoadingView>(std::shared_ptr<core::LoadingView>(), view))
+            .InstallBindings(container);
+        game.context = std::make_unique<core::SceneContext>(container);
+        container.Start();
+    } catch (const std::exception& error) {
+        // The player would otherwise look at a loading screen for ever.
+        base::log::Error("[Startup] the game cannot be put together: {}", error.what());
+        view->ShowStartFailure(error.what());
+    }
 }
 
 } // namespace app

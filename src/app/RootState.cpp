@@ -33,8 +33,6 @@ namespace app {
 namespace {
 
 constexpr const char* ActivatePrefix = "[RootState:Activate]";
-constexpr const char* BackendPrefix = "[RootState:InitBackendServices]";
-constexpr const char* TimePrefix = "[RootState:InitTimeService]";
 constexpr int TargetFrameRate = 60;
 constexpr std::chrono::seconds ServerRunningTimeout{10};
 
@@ -59,10 +57,6 @@ const protomodel::story::StoryConfig& DefaultStory(const protomodel::config::Met
         throw StartUpError("the catalogue has no active story");
     }
     return *active.front();
-}
-
-void Skipped(const char* prefix, const char* service) {
-    base::log::Warning("{} no {} is bound; its step is skipped", prefix, service);
 }
 
 } // namespace
@@ -159,50 +153,25 @@ base::Task<> RootState::StartUp() {
     _loadingScreen->Hide();
     base::log::Info("{} end. Execution time: {} seconds", ActivatePrefix, ElapsedSeconds());
 
-    if (_analyticsService) {
-        const auto seconds = static_cast<std::int32_t>(std::trunc(ElapsedSeconds()));
-        _analyticsService->SendEvent(core::AnalyticsEventNames::AppLoadingFinished,
-                                     core::AnalyticsParameters{{core::AnalyticsParameterNames::Duration, seconds}});
-    }
+    const auto seconds = static_cast<std::int32_t>(std::trunc(ElapsedSeconds()));
+    _analyticsService->SendEvent(core::AnalyticsEventNames::AppLoadingFinished,
+                                 core::AnalyticsParameters{{core::AnalyticsParameterNames::Duration, seconds}});
 
     base::log::Info("{} ads service initialization started", ActivatePrefix);
-    if (_adsService) {
-        base::Forget(_adsService->Initialize({}));
-    } else {
-        Skipped(ActivatePrefix, "IAdsService");
-    }
+    base::Forget(_adsService->Initialize({}));
 }
 
 base::Task<> RootState::InitBackendServices(base::CancellationToken token) {
-    if (_servicesInitializeService) {
-        co_await _servicesInitializeService->InitializeAsync(token);
-    } else {
-        Skipped(BackendPrefix, "IServicesInitializeService");
-    }
-    if (_analyticsService) {
-        _analyticsService->Init();
-    }
-    bool signedIn = false;
-    if (_authenticationSystem) {
-        signedIn = co_await _authenticationSystem->SignIn(token);
-    } else {
-        Skipped(BackendPrefix, "IAuthenticationSystem");
-    }
+    co_await _servicesInitializeService->InitializeAsync(token);
+    _analyticsService->Init();
+    const bool signedIn = co_await _authenticationSystem->SignIn(token);
     if (signedIn) {
         base::Forget(InitTimeService(token));
     }
-    if (_iapManager) {
-        _iapManager->Initialize();
-    } else {
-        Skipped(BackendPrefix, "IIAPManager");
-    }
+    _iapManager->Initialize();
 }
 
 base::Task<> RootState::InitTimeService(base::CancellationToken token) {
-    if (!_timeProvider) {
-        Skipped(TimePrefix, "ITimeProvider");
-        co_return;
-    }
     co_await _timeProvider->InitializeAsync(token);
 
     base::CancellationSource stopWaiting;
@@ -218,11 +187,7 @@ base::Task<> RootState::InitTimeService(base::CancellationToken token) {
         base::log::Error("Failed to initialize daily rewards service by time provider initialize timeout");
         co_return;
     }
-    if (_dailyRewardsController) {
-        base::Forget(_dailyRewardsController->RunDailyRewardChecker({}));
-    } else {
-        Skipped(TimePrefix, "IDailyRewardsController");
-    }
+    base::Forget(_dailyRewardsController->RunDailyRewardChecker({}));
 }
 
 base::Task<> RootState::WaitForRunningServer(base::CancellationToken token) {
@@ -230,10 +195,8 @@ base::Task<> RootState::WaitForRunningServer(base::CancellationToken token) {
 }
 
 void RootState::SendLoadingFunnelEvent(const std::string& label) {
-    if (_analyticsService) {
-        _analyticsService->SendEvent(core::AnalyticsEventNames::AppLoadingFunnel,
-                                     core::AnalyticsParameters{{core::AnalyticsParameterNames::Label, label}});
-    }
+    _analyticsService->SendEvent(core::AnalyticsEventNames::AppLoadingFunnel,
+                                 core::AnalyticsParameters{{core::AnalyticsParameterNames::Label, label}});
 }
 
 double RootState::ElapsedSeconds() const {

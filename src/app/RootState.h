@@ -25,18 +25,13 @@
 namespace app {
 
 /// The state Root: its activation is the start-up, from the rules server to the first screen.
-///
-/// The outside services are optional while the game is put together: a step whose service is not bound is
-/// skipped with a warning.
 class RootState final : public core::BaseState {
 public:
-    using Inject =
-        base::Deps<core::GameStateMachine, base::Factory<core::RootStateMachine>, core::ILoadingView,
-                   core::ILocalizationService, rules::IServer, base::Optional<core::IServicesInitializeService>,
-                   base::Optional<core::IAuthenticationSystem>, base::Optional<monetization::IIAPManager>,
-                   core::IGameSessionService, base::Optional<core::IAnalyticsService>,
-                   base::Optional<monetization::IAdsService>, base::Optional<rules::ITimeProvider>,
-                   base::Optional<monetization::IDailyRewardsController>, IApplicationSettings, base::IWallClock>;
+    using Inject = base::Deps<core::GameStateMachine, base::Factory<core::RootStateMachine>, core::ILoadingView,
+                              core::ILocalizationService, rules::IServer, core::IServicesInitializeService,
+                              core::IAuthenticationSystem, monetization::IIAPManager, core::IGameSessionService,
+                              core::IAnalyticsService, monetization::IAdsService, rules::ITimeProvider,
+                              monetization::IDailyRewardsController, IApplicationSettings, base::IWallClock>;
 
     RootState(std::shared_ptr<core::GameStateMachine> stateMachine,
               base::Factory<core::RootStateMachine> rootStateMachineFactory,

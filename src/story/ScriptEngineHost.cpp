@@ -20,9 +20,9 @@ namespace story {
 
 ScriptEngineHost::ScriptEngineHost(base::Container& container, scene::Scene& scene, scene::Canvas& canvas,
                                    assets::AssetSystem& assets, std::filesystem::path saveFolder,
-                                   script::IScriptSource* scripts)
+                                   script::IScriptSource* scripts, std::vector<std::string> windows)
     : _container(container), _scene(scene), _canvas(canvas), _assets(assets), _saveFolder(std::move(saveFolder)),
-      _scripts(scripts) {}
+      _scripts(scripts), _windows(std::move(windows)) {}
 
 ScriptEngineHost::~ScriptEngineHost() {
     DestroyEngine();
@@ -51,7 +51,7 @@ base::Task<> ScriptEngineHost::StartEngine() {
     options.stage = _stage.get();
     options.scripts = _scripts != nullptr ? _scripts : this;
     options.saveFolder = _saveFolder;
-    options.windows = {"EpisodeEndWindow"};
+    options.windows = _windows;
     _engine = std::make_unique<script::Engine>(options);
     ConfigureCharacters();
     StoryCommands::Register(*_engine);

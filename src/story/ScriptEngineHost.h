@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace assets {
 class AssetSystem;
@@ -34,10 +36,11 @@ class ScriptEngineHost final : public IScriptEngineHost, public script::IScriptS
 public:
     static constexpr const char* StageLabel = "StoryStage";
 
-    /// Without `scripts` the scripts come from the content's text assets.
+    /// Without `scripts` the scripts come from the content's text assets; `windows` are the story's managed
+    /// windows, made when the engine starts.
     ScriptEngineHost(base::Container& container, scene::Scene& scene, scene::Canvas& canvas,
                      assets::AssetSystem& assets, std::filesystem::path saveFolder,
-                     script::IScriptSource* scripts = nullptr);
+                     script::IScriptSource* scripts = nullptr, std::vector<std::string> windows = {"EpisodeEndWindow"});
     ~ScriptEngineHost() override;
 
     base::Task<> StartEngine() override;
@@ -57,6 +60,7 @@ private:
     assets::AssetSystem& _assets;
     std::filesystem::path _saveFolder;
     script::IScriptSource* _scripts;
+    std::vector<std::string> _windows;
     std::optional<assets::LoadOperation> _templates;
     std::unique_ptr<QuickStage> _stage;
     std::unique_ptr<script::Engine> _engine;

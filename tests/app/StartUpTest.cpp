@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 #include "app/Game.h"
+#include "app/QmlTypes.h"
 #include "app/WindowApplicationSettings.h"
 #include "base/Container.h"
 #include "base/DurableFile.h"
@@ -7,18 +8,19 @@
 #include "base/SystemRandom.h"
 #include "base/SystemWallClock.h"
 #include "base/TestSupport.h"
-#include "core/loading/LoadingTypes.h"
 #include "core/loading/LoadingView.h"
 #include "core/states/GameStateMachine.h"
-#include "core/windows/WindowTypes.h"
-#include "menus/MenuTypes.h"
 #include "model/proto/player/profile.pm.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/backend/SandboxBackend.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/notifications/SandboxNotifications.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Window.h"
+#include "platform/script/Engine.h"
+#include "story/IScriptEngineHost.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -26,6 +28,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -50,9 +53,7 @@ class StartUpTest : public scene::testing::SceneFixture {
 protected:
     StartUpTest() {
         static const bool registered = [] {
-            core::LoadingTypes::Register();
-            core::WindowTypes::Register();
-            menus::MenuTypes::Register();
+            RegisterQmlTypes();
             return true;
         }();
         (void)registered;
@@ -121,6 +122,33 @@ protected:
         });
     }
 
+    /// A real click at the centre of the visible, tappable button with the term; false when there is none.
+    bool TapButton(const QString& term) {
+        for (auto* button : GetCanvas().findChildren<scene::Button*>()) {
+            if (button->Term() == term && button->isVisible() && button->IsInteractable()) {
+                const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+                QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, centre.toPoint());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The text that the story's engine shows on any of its printers; empty while it shows none.
+    std::string PrintedLine() const {
+        auto host = game->container->Resolve<story::IScriptEngineHost>();
+        script::Engine* engine = host->Engine();
+        if (engine == nullptr) {
+            return {};
+        }
+        for (const char* printer : {"Dialogue", "Narrator"}) {
+            if (const auto* shown = engine->Printers().Find(printer); shown && !shown->Text().text.empty()) {
+                return shown->Text().text;
+            }
+        }
+        return {};
+    }
+
     protomodel::player::Profile StoredProfile() const {
         return protomodel::player::Profile::Decode(
             ReadFile(std::filesystem::path(dataFolder.path().toStdString()) / "LocalProfile.bytes"));
@@ -150,6 +178,20 @@ TEST_F(StartUpTest, TheFirstRunOpensTheStoryChoiceAndTheNextRunsOpenTheMenu) {
         EXPECT_EQ(StoredProfile().info->sessionCount, session);
         Stop();
     }
+}
+
+TEST_F(StartUpTest, PlayInTheMenuEntersTheStoryAtItsFirstLine) {
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    Stop();
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    ASSERT_EQ(machine->State(), StateID::RootMenu);
+    // The start-up view takes every tap until it has faded out.
+    ASSERT_TRUE(RunUntil([this] { return !startView->IsFading(); }));
+    ASSERT_TRUE(RunUntil([this] { return TapButton(QStringLiteral("UI/Play")); }));
+    ASSERT_TRUE(RunUntil([this] { return machine->State() == StateID::RootStory && !PrintedLine().empty(); }))
+        << "the story did not show its first line";
 }
 
 TEST_F(StartUpTest, ABackendThatNeverAnswersDoesNotHoldBackTheFirstScreen) {

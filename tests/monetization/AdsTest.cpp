@@ -79,6 +79,19 @@ TEST_F(AdsTest, ACancelledStartEndsTheCallersWaitOnly) {
     EXPECT_THROW(started.Result(), base::OperationCancelled);
 }
 
+TEST(AdsStart, AStartPendingWhenItsProviderGoesEndsCancelled) {
+    ScriptedPresenter presenter;
+    ads::SandboxAdNetwork network{presenter};
+    network.SetBehaviour({.initializes = false});
+    auto provider = std::make_unique<IronSourceProvider>(network, Settings());
+    auto started = provider->Initialize({});
+    EXPECT_FALSE(started.IsDone());
+    // The wait must not keep the provider's completion alive; otherwise it and its waiters would never end.
+    provider.reset();
+    ASSERT_TRUE(started.IsDone());
+    EXPECT_THROW(started.Result(), base::OperationCancelled);
+}
+
 TEST_F(AdsTest, FormatsWithoutAProcessorAndAdsNotReadyAnswerAtOnce) {
     for (const auto type : {UnitAdType::None, UnitAdType::Banner}) {
         EXPECT_EQ(provider.Show(type, "x", {}).Result().Result, Show::NotInitialized);

@@ -20,7 +20,14 @@
 #include "core/session/GameSessionService.h"
 #include "core/session/LocalizationService.h"
 #include "core/windows/UIService.h"
+#include "menus/customization/IStoryScriptEngine.h"
+#include "monetization/ads/AdsService.h"
+#include "monetization/ads/StoryAdsManager.h"
+#include "monetization/purchasing/IAPManager.h"
+#include "monetization/shop/ShopController.h"
+#include "monetization/tickets/BuyCurrencyViewController.h"
 #include "monetization/tickets/ConstantDailyRewardConfig.h"
+#include "monetization/tickets/DailyRewardsController.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/script/Engine.h"
@@ -33,12 +40,31 @@
 #include "rules/profile/ProfileMigration.h"
 #include "rules/profile/StandardProfileMode.h"
 #include "rules/server/EpisodeProgressResetter.h"
+#include "rules/server/IReceiptValidator.h"
 #include "rules/server/LocalServer.h"
 #include "story/EpisodeContentPreloader.h"
 #include "story/IScriptEngineHost.h"
+#include "story/ScriptEngineHost.h"
 #include "story/StoryProgressAnalyticsTracker.h"
 
 namespace app {
+
+namespace {
+
+/// The dressing room reaches the story's engine through the host that runs it.
+class HostedStoryScriptEngine final : public menus::IStoryScriptEngine {
+public:
+    explicit HostedStoryScriptEngine(std::shared_ptr<story::IScriptEngineHost> host) : _host(std::move(host)) {}
+    script::Engine* Engine() override { return _host->Engine(); }
+
+private:
+    std::shared_ptr<story::IScriptEngineHost> _host;
+};
+
+/// The story's managed windows, made when its engine starts.
+const std::vector<std::string> StoryWindows = {"EpisodeEndWindow", "CustomizationUI"};
+
+} // namespace
 
 void GameInstaller::InstallBindings(base::Container& container) {
     using Lifetime = base::Container::Lifetime;
@@ -79,10 +105,12 @@ void GameInstaller::InstallBindings(base::Container& container) {
         auto tickets = c.Resolve<rules::IDailyRewardConfig>();
         auto random = c.Resolve<base::IRandom>();
         auto clock = c.Resolve<base::IWallClock>();
+        auto receipts = c.Resolve<rules::IReceiptValidator>();
         return KeepAlive<rules::IServer>(
-            new rules::LocalServer(*profiles, *catalogue, *resetter, *time, *tickets, *random, *clock), profiles,
-            catalogue, resetter, time, tickets, random, clock);
+            new rules::LocalServer(*profiles, *catalogue, *resetter, *time, *tickets, *random, *clock, receipts.get()),
+            profiles, catalogue, resetter, time, tickets, random, clock, receipts);
     });
+    container.BindEager<monetization::IIAPManager, monetization::IAPManager>();
     container.BindEager<core::IGameSessionService, core::GameSessionService>();
     container.BindEagerMethod<core::ILocalizationService>([](base::Container& c) {
         auto terms = c.Resolve<localization::LocalizationManager>();
@@ -95,18 +123,37 @@ void GameInstaller::InstallBindings(base::Container& container) {
         return KeepAlive<core::ILocalizationService>(new core::LocalizationService(*terms, findStoryLocalization),
                                                      terms);
     });
+    container.Bind<monetization::IShopController, monetization::ShopController>();
     container.Bind<core::IUIService, core::UIService>();
     container.BindEager<core::IAnalyticsService, core::AnalyticsService>();
     container.Bind<core::FirebaseAnalyticsProvider>(Lifetime::PerInjection);
     container.Bind<core::ServicesAnalyticsProvider>(Lifetime::PerInjection);
+    container.BindEager<monetization::IAdsService, monetization::AdsService>();
     container.Bind<rules::IEpisodeProgressResetter, rules::EpisodeProgressResetter>(Lifetime::PerInjection);
     container.BindEager<core::IPushNotificationsService, core::AndroidPushNotificationsService>();
+    container.Bind<monetization::IStoryAdsManager, monetization::StoryAdsManager>();
     container.Bind<core::AssetLoaderProgress>();
     container.Bind<story::IEpisodeContentPreloader, story::EpisodeContentPreloader>();
     container.Bind<core::IStoryProgressAnalyticsTracker, story::StoryProgressAnalyticsTracker>();
     container.Bind<core::ITimeService, core::CloudCodeTimeService>();
     container.Bind<rules::ITimeProvider, core::TimeProvider>();
+    container.Bind<monetization::IDailyRewardsController, monetization::DailyRewardsController>();
+    container.Bind<monetization::IBuyCurrencyViewController, monetization::BuyCurrencyViewController>();
     container.Bind<rules::IDailyRewardConfig, monetization::ConstantDailyRewardConfig>();
+
+    // The story's script engine runs on the scene's stage; its slots live in the data folder.
+    container.BindMethod<story::IScriptEngineHost>(Lifetime::Single, [](base::Container& c) {
+        auto scene = c.Resolve<scene::Scene>();
+        auto canvas = c.Resolve<scene::Canvas>();
+        auto assets = c.Resolve<assets::AssetSystem>();
+        auto saves = c.Resolve<DataFolder>()->path / "saves";
+        return KeepAlive<story::IScriptEngineHost>(
+            new story::ScriptEngineHost(c, *scene, *canvas, *assets, saves, nullptr, StoryWindows), scene, canvas,
+            assets);
+    });
+    container.BindMethod<menus::IStoryScriptEngine>(Lifetime::Single, [](base::Container& c) {
+        return std::make_shared<HostedStoryScriptEngine>(c.Resolve<story::IScriptEngineHost>());
+    });
 }
 
 } // namespace app

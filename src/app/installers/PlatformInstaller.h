@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace assets {
 class AssetSystem;
@@ -46,6 +47,8 @@ struct Platform {
     std::shared_ptr<notifications::ILocalNotifications> notifications;
     std::shared_ptr<IApplicationSettings> application;
     DataFolder dataFolder;
+    /// The game's settings file: the outside services' keys and addresses, the sandboxes' tuning.
+    std::string settingsText;
 };
 
 /// Binds the platform's existing instances and the rules' views of them (terms, text assets).

@@ -29,9 +29,15 @@ base::Task<std::optional<T>> AwaitUnlessCancelled(base::CompletionSource<T> sour
     if (token.IsCancelled()) {
         co_return std::nullopt;
     }
+    base::Task<T> result = source.Task();
+    {
+        // The frame must not keep the source alive: a source that its owners drop then ends, cancelled, instead of
+        // holding this frame and its own waiters for ever.
+        const auto released = std::move(source);
+    }
     base::CompletionSource<std::optional<T>> relay;
     const auto registration = token.OnCancelled([relay]() mutable { relay.SetResult(std::nullopt); });
-    base::Forget(detail::Relay<T>(source.Task(), relay));
+    base::Forget(detail::Relay<T>(std::move(result), relay));
     co_return co_await relay.Task();
 }
 
