@@ -53,11 +53,18 @@ void WarmUpGraphics() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The software renderer draws on the calling thread: fewer threads for the leak check to stop.
+    qputenv("LP_NUM_THREADS", "0");
     scene::Window::PrepareGraphics();
     QGuiApplication application(argc, argv);
     scene::QmlTypes::Register();
     menus::MenuTypes::Register();
     WarmUpGraphics();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef MATINEE_LEAK_CHECKS
+    // Checked now, while Qt's own threads sit idle: the check at exit can crash on threads that are ending.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
