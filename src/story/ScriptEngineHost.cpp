@@ -35,17 +35,9 @@ base::Task<> ScriptEngineHost::StartEngine() {
     if (_templates->Failed()) {
         throw std::runtime_error("the story's templates cannot be loaded: " + _templates->Error());
     }
+    co_await LoadWindowTemplates();
     _stage = std::make_unique<QuickStage>(
-        _scene, _canvas, _container,
-        [this](std::string_view address) {
-            for (const auto& asset : _templates->Assets()) {
-                if (asset->Address() == address) {
-                    return dynamic_cast<assets::Template*>(asset.get());
-                }
-            }
-            return static_cast<assets::Template*>(nullptr);
-        },
-        MakeAudio());
+        _scene, _canvas, _container, [this](std::string_view address) { return FindTemplate(address); }, MakeAudio());
 
     script::EngineOptions options;
     options.stage = _stage.get();
@@ -71,6 +63,41 @@ std::unique_ptr<StageAudio> ScriptEngineHost::MakeAudio() {
     return audio;
 }
 
+assets::Template* ScriptEngineHost::FindTemplate(std::string_view address) const {
+    auto findIn = [address](const assets::LoadOperation& operation) -> assets::Template* {
+        for (const auto& asset : operation.Assets()) {
+            if (asset->Address() == address) {
+                return dynamic_cast<assets::Template*>(asset.get());
+            }
+        }
+        return nullptr;
+    };
+    if (auto* found = _templates ? findIn(*_templates) : nullptr) {
+        return found;
+    }
+    for (const auto& window : _windowTemplates) {
+        if (auto* found = findIn(window)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+base::Task<> ScriptEngineHost::LoadWindowTemplates() {
+    // A window of other screens (the dressing room) need not carry the story's label.
+    for (const auto& window : _windows) {
+        if (FindTemplate(window) == nullptr && _assets.Manifest().Find(window) != nullptr) {
+            _windowTemplates.push_back(_assets.Load(window, assets::AssetKind::Template));
+        }
+    }
+    for (auto& operation : _windowTemplates) {
+        co_await operation.WhenDone();
+        if (operation.Failed()) {
+            throw std::runtime_error("the story's window cannot be loaded: " + operation.Error());
+        }
+    }
+}
+
 void ScriptEngineHost::ConfigureCharacters() {
     auto server = _container.Resolve<rules::IServer>();
     auto terms = _container.Resolve<rules::ITermTranslator>();
@@ -94,6 +121,10 @@ void ScriptEngineHost::DestroyEngine() {
         _templates->Abandon();
         _templates.reset();
     }
+    for (auto& window : _windowTemplates) {
+        window.Abandon();
+    }
+    _windowTemplates.clear();
 }
 
 std::optional<std::string> ScriptEngineHost::Find(std::string_view name, std::string_view locale) {

@@ -12,7 +12,8 @@
 
 namespace assets {
 class AssetSystem;
-}
+class Template;
+} // namespace assets
 namespace base {
 class Container;
 }
@@ -50,6 +51,8 @@ public:
     std::optional<std::string> Find(std::string_view name, std::string_view locale) override;
 
 private:
+    assets::Template* FindTemplate(std::string_view address) const;
+    base::Task<> LoadWindowTemplates();
     /// Speakers show the catalogue's names of the characters, in the player's language.
     void ConfigureCharacters();
     std::unique_ptr<StageAudio> MakeAudio();
@@ -62,6 +65,7 @@ private:
     script::IScriptSource* _scripts;
     std::vector<std::string> _windows;
     std::optional<assets::LoadOperation> _templates;
+    std::vector<assets::LoadOperation> _windowTemplates;
     std::unique_ptr<QuickStage> _stage;
     std::unique_ptr<script::Engine> _engine;
 };
