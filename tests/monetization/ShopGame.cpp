@@ -102,9 +102,11 @@ void ShopGame::Stop() {
         }
     }
     Run(0.05);
+    // A save begun in those frames finishes while the rules server that waits for it is still there.
+    base::DurableFile::WaitForWrites(std::chrono::seconds(5));
+    base::MainLoop::Main().Drain();
     context.reset();
     container.reset();
-    base::DurableFile::WaitForWrites(std::chrono::seconds(5));
     profiles.reset();
     storage.reset();
 }
