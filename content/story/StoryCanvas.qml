@@ -2,7 +2,8 @@ import QtQuick
 import Matinee
 import theme
 
-// The in-story screen above the stage: the way back to the menu and the personalities of the main character.
+// The in-story screen above the stage: the way back to the menu, the personalities of the main character and what
+// the others think of her.
 Item {
     id: root
     anchors.fill: parent
@@ -21,4 +22,6 @@ Item {
     }
 
     PersonalitiesPanel { id: personalities; objectName: "personalitiesSlot" }
+
+    ReputationPanel {}
 }

@@ -62,7 +62,7 @@ private:
 };
 
 /// The story's managed windows, made when its engine starts.
-const std::vector<std::string> StoryWindows = {"EpisodeEndWindow", "CustomizationUI"};
+const std::vector<std::string> StoryWindows = {"EpisodeEndWindow", "CustomizationUI", "InputWindow"};
 
 } // namespace
 
