@@ -1,0 +1,79 @@
+#include "WindowTestMain.h"
+
+#include "platform/scene/QmlTypes.h"
+#include "platform/scene/Window.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define MATINEE_LEAK_CHECKS 1
+#endif
+#endif
+
+// Leaks inside the system graphics, font and bus libraries are theirs, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libEGL\nleak:libLLVM\nleak:libxcb\nleak:libX11\n";
+}
+
+namespace scene::testing {
+namespace {
+
+/// Draws one frame in a throw-away window, so that the graphics driver makes its once-per-process allocations
+/// (which it never frees, from code it unloads at exit) where the leak check does not look.
+void WarmUpGraphics(const WindowTestHooks& hooks) {
+#ifdef MATINEE_LEAK_CHECKS
+    __lsan_disable();
+#endif
+    {
+        QQuickWindow warmUp;
+        warmUp.resize(64, 64);
+        QQmlEngine engine;
+        QQmlComponent text(&engine);
+        text.setData("import QtQuick\nText { text: \"Warm up\"; font.pixelSize: 30 }", QUrl());
+        std::unique_ptr<QObject> shown(text.create());
+        if (auto* item = qobject_cast<QQuickItem*>(shown.get())) {
+            item->setParentItem(warmUp.contentItem());
+        }
+        warmUp.show();
+        (void)QTest::qWaitForWindowExposed(&warmUp);
+        (void)warmUp.grabWindow();
+        if (hooks.warmUp) {
+            hooks.warmUp(warmUp);
+        }
+    }
+#ifdef MATINEE_LEAK_CHECKS
+    __lsan_enable();
+#endif
+}
+
+} // namespace
+
+int RunWindowTests(int argc, char* argv[], const WindowTestHooks& hooks) {
+    // The software renderer draws on the calling thread: fewer threads for the leak check to stop.
+    qputenv("LP_NUM_THREADS", "0");
+    Window::PrepareGraphics();
+    QGuiApplication application(argc, argv);
+    QmlTypes::Register();
+    if (hooks.registerTypes) {
+        hooks.registerTypes();
+    }
+    WarmUpGraphics(hooks);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+#ifdef MATINEE_LEAK_CHECKS
+    // Checked now, while Qt's own threads sit idle: the check at exit can crash on threads that are ending.
+    __lsan_do_leak_check();
+#endif
+    return result;
+}
+
+} // namespace scene::testing
