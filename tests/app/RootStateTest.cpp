@@ -5,7 +5,6 @@
 #include "base/MainLoop.h"
 #include "base/ManualWallClock.h"
 #include "base/TestSupport.h"
-#include "core/FakeServer.h"
 #include "core/analytics/AnalyticsParameters.h"
 #include "core/loading/AssetLoaderProgress.h"
 #include "core/loading/LoadingTypes.h"
@@ -13,6 +12,7 @@
 #include "core/states/ChooseStoryStateRequest.h"
 #include "core/states/RootMenuStateRequest.h"
 #include "platform/assets/AssetSystem.h"
+#include "rules/FakeServer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -223,7 +223,7 @@ protected:
     }
 
     std::shared_ptr<core::GameStateMachine> machine = std::make_shared<core::GameStateMachine>();
-    std::shared_ptr<core::doubles::FakeServer> server = std::make_shared<core::doubles::FakeServer>();
+    std::shared_ptr<rules::testing::FakeServer> server = std::make_shared<rules::testing::FakeServer>();
     std::shared_ptr<RecordingView> view = std::make_shared<RecordingView>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<FakeBackendStart> backendStart = std::make_shared<FakeBackendStart>();

@@ -10,8 +10,8 @@
 #include "monetization/tickets/IDailyRewardsController.h"
 #include "monetization/tickets/IDailyRewardsView.h"
 #include "platform/scene/Component.h"
+#include "rules/FakeServer.h"
 #include "rules/catalogue/ITermTranslator.h"
-#include "rules/server/IServer.h"
 
 #include <functional>
 #include <map>
@@ -22,77 +22,7 @@
 
 namespace menus::testing {
 
-/// A rules server that holds a catalogue and a profile in memory and raises meta events on demand; the menus
-/// only read, so every rule operation is unexpected.
-class FakeServer final : public rules::IServer {
-public:
-    protomodel::config::MetaConfig config;
-    protomodel::player::Profile profile;
-
-    const protomodel::player::Profile* Profile() const override { return &profile; }
-    const protomodel::config::MetaConfig* Config() const override { return &config; }
-    bool IsRunning() const override { return true; }
-
-    void RaiseProfileChanged() { base::Forget(_dispatcher.Invoke(_dispatcher.Get<rules::ProfileChangedEvent>())); }
-
-    base::Task<protomodel::config::MetaConfig> LoadConfig() override { throw Unused("LoadConfig"); }
-    base::Task<> Initialize() override { throw Unused("Initialize"); }
-    base::Task<> SelectSkin(std::string, std::string) override { throw Unused("SelectSkin"); }
-    base::Task<> SelectSkinCategory(std::string, std::string) override { throw Unused("SelectSkinCategory"); }
-    base::Task<rules::ApplySkinResponseType> ApplySkin(std::string, std::string) override { throw Unused("ApplySkin"); }
-    base::Task<rules::ApplySkinResponseType> TakeOffSkin(std::string, std::string) override {
-        throw Unused("TakeOffSkin");
-    }
-    base::Task<bool> PurchaseChoice(std::string) override { throw Unused("PurchaseChoice"); }
-    base::Task<> SavePlayerName(std::string, std::string) override { throw Unused("SavePlayerName"); }
-    base::Task<> SaveStoryProgress(std::string, std::string) override { throw Unused("SaveStoryProgress"); }
-    base::Task<> MarkEpisodeProgress(std::string, float) override { throw Unused("MarkEpisodeProgress"); }
-    base::Task<> MarkCompletedStory(std::string) override { throw Unused("MarkCompletedStory"); }
-    base::Task<> AddAvailableEpisode(std::string, std::string) override { throw Unused("AddAvailableEpisode"); }
-    base::Task<> ChangeConfigReputation(std::string, std::string, std::int32_t) override {
-        throw Unused("ChangeConfigReputation");
-    }
-    base::Task<std::int32_t> GetReputationValue(std::string, std::string) override {
-        throw Unused("GetReputationValue");
-    }
-    base::Task<std::int64_t> GetBalance(rules::CurrencyId) override { throw Unused("GetBalance"); }
-    base::Task<> ChangeCharacterPersonality(std::string, std::string, std::string, std::string, std::int32_t) override {
-        throw Unused("ChangeCharacterPersonality");
-    }
-    base::Task<> AddCompletedKeyDecision(std::string, std::string) override { throw Unused("AddCompletedKeyDecision"); }
-    std::vector<std::string> GetUnopenedDecisions(const std::string&) override { throw Unused("GetUnopenedDecisions"); }
-    base::Task<bool> CheckDecision(std::string) override { throw Unused("CheckDecision"); }
-    base::Task<rules::ItemList> TakeDailyReward() override { throw Unused("TakeDailyReward"); }
-    base::Task<rules::ItemList> TakeEndEpisodeReward(std::string, std::string, bool) override {
-        throw Unused("TakeEndEpisodeReward");
-    }
-    base::Task<> MarkHintAsShown(std::string) override { throw Unused("MarkHintAsShown"); }
-    base::Task<rules::PurchaseResponse> Purchase(std::string, std::optional<std::string>) override {
-        throw Unused("Purchase");
-    }
-    base::Task<> UnlockEpisode(std::string, std::string) override { throw Unused("UnlockEpisode"); }
-    base::Task<> IncreaseSessionCount() override { throw Unused("IncreaseSessionCount"); }
-    base::Task<> ResetProgressToEpisode(std::string, std::string, std::string) override {
-        throw Unused("ResetProgressToEpisode");
-    }
-    base::Task<> DecreaseDailyRewardsWaitingTime() override { throw Unused("DecreaseDailyRewardsWaitingTime"); }
-    base::Task<> CheckDailyReward() override { throw Unused("CheckDailyReward"); }
-    base::Task<> SetCurrencyCheat(rules::CurrencyId, std::int32_t) override { throw Unused("SetCurrencyCheat"); }
-    base::Task<> UnlockAllEpisodesCheat() override { throw Unused("UnlockAllEpisodesCheat"); }
-
-protected:
-    base::Dispatcher<rules::IMetaEvent>& MetaDispatcher() override { return _dispatcher; }
-
-private:
-    static std::logic_error Unused(const std::string& operation) {
-        return std::logic_error("the menus do not call " + operation);
-    }
-
-    base::Dispatcher<rules::IMetaEvent> _dispatcher{
-        "MetaServer",
-        base::EventTypes<rules::SkinAppliedEvent, rules::SkinChangedEvent, rules::SkinCategoryChangedEvent,
-                         rules::ProfileChangedEvent, rules::PersonalityChangedEvent>{}};
-};
+using rules::testing::FakeServer;
 
 /// The session as the menus use it: SetActiveStory follows the stored progress as the real one does.
 class FakeGameSession final : public core::IGameSessionService {
@@ -109,14 +39,14 @@ public:
     void SetActiveEpisodeId(std::string id) override { _episode = std::move(id); }
     void SetActiveStory(const std::string& storyId) override {
         storiesSet.push_back(storyId);
-        const auto* story = _server.config.stories.TryGet(storyId);
+        const auto* story = _server.config->stories.TryGet(storyId);
         if (story == nullptr) {
             return;
         }
         _story = storyId;
-        const std::string& progress = _server.profile.storiesProgress.At(storyId);
+        const std::string& progress = _server.profile->storiesProgress.At(storyId);
         _script = progress.empty() ? story->scriptId : progress;
-        SetActiveEpisodeId(_script, _server.config);
+        SetActiveEpisodeId(_script, *_server.config);
     }
     void RestartActiveStory() override {}
     void RestartActiveEpisode() override {}

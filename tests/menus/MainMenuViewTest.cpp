@@ -75,10 +75,10 @@ TEST_F(MainMenuViewTest, TheCarouselOrdersActiveStoriesByPriorityAndStartsOnTheS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        server->config.stories.At("StorySchool").priority = 5;
-        server->config.stories.At("StoryMovie").priority = 9;
-        server->config.stories.At("StoryMusic").priority = 5;
-        server->config.stories.At("StorySchool").activity = c.schoolActive;
+        server->config->stories.At("StorySchool").priority = 5;
+        server->config->stories.At("StoryMovie").priority = 9;
+        server->config->stories.At("StoryMusic").priority = 5;
+        server->config->stories.At("StorySchool").activity = c.schoolActive;
         MainMenuView* view = OpenMainMenu(c.shown);
         std::vector<std::string> order;
         for (const auto* story : view->Stories()) {
@@ -107,14 +107,14 @@ TEST_F(MainMenuViewTest, TheProgressLineCountsOpenedEpisodesBeyondTheFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        server->profile.stories.Remove("StorySchool");
+        server->profile->stories.Remove("StorySchool");
         if (c.purchased >= 0) {
             protomodel::story::Story record;
             const char* ids[] = {"School_E1", "School_E2", "School_E3"};
             for (int i = 0; i < 3; ++i) {
                 record.episodes.Set(ids[i], protomodel::episode::Episode{.purchased = i < c.purchased});
             }
-            server->profile.stories.Set("StorySchool", record);
+            server->profile->stories.Set("StorySchool", record);
         }
         OpenMainMenu("StorySchool");
         EXPECT_EQ(Text("storyProgress"), localization->Text("UI/Main_Menu_Episode_Progress", {c.opened, "3"}));
@@ -139,9 +139,9 @@ TEST_F(MainMenuViewTest, EpisodeCardsShowTheirProgressPieces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress ? std::to_string(*c.progress) : "no entry");
         if (c.progress) {
-            server->profile.episodesProgress.Set("School_E1", *c.progress);
+            server->profile->episodesProgress.Set("School_E1", *c.progress);
         } else {
-            server->profile.episodesProgress.Remove("School_E1");
+            server->profile->episodesProgress.Remove("School_E1");
         }
         OpenMainMenu("StorySchool");
         NovelEpisodeView* card = Card("School_E1");
@@ -158,7 +158,7 @@ TEST_F(MainMenuViewTest, EpisodeCardsShowTheirProgressPieces) {
 }
 
 TEST_F(MainMenuViewTest, OnlyAvailableEpisodesAnswerATap) {
-    server->profile.availableEpisodes.At("StorySchool").episodes = {"School_E1", "School_E2"};
+    server->profile->availableEpisodes.At("StorySchool").episodes = {"School_E1", "School_E2"};
     OpenMainMenu("StorySchool");
     ASSERT_THAT(CardIds(), ElementsAre("School_E1", "School_E2", "School_E3"));
     for (const char* id : {"School_E1", "School_E2", "School_E3"}) {
@@ -179,7 +179,7 @@ TEST_F(MainMenuViewTest, OnlyAvailableEpisodesAnswerATap) {
 }
 
 TEST_F(MainMenuViewTest, AStoryWithoutAvailableEpisodesKeepsItsCardsUntouchable) {
-    server->profile.availableEpisodes.Remove("StoryMusic");
+    server->profile->availableEpisodes.Remove("StoryMusic");
     OpenMainMenu("StoryMusic");
     for (auto* card : GetScene().FindObjectsOfType<NovelEpisodeView>()) {
         card->PlayButton()->click();
@@ -243,8 +243,8 @@ TEST_F(MainMenuViewTest, TheGalleryTakesTheNonBlankPicturesOfItsTermInOrder) {
 TEST_F(MainMenuViewTest, AMissingTermGalleryOrShopItemHidesOnlyItsWidget) {
     terms->overrides["StoryGallery/StorySchool"] = std::nullopt;
     terms->overrides["UI/Main_Menu_Episode_Progress"] = std::nullopt;
-    server->config.shopItems.Remove("part_ticket");
-    server->config.shopItems.Remove("soft_xs_2");
+    server->config->shopItems.Remove("part_ticket");
+    server->config->shopItems.Remove("soft_xs_2");
     OpenMainMenu("StorySchool");
     EXPECT_FALSE(Find<scene::PagedView>("gallery") != nullptr) << "the gallery is hidden";
     EXPECT_EQ(Find<scene::Label>("storyProgress"), nullptr) << "so is the progress line";
@@ -331,7 +331,7 @@ TEST_F(MainMenuViewTest, ThePageScrollsByWheelAndDragWhileSidewaysDragsMoveTheCa
 }
 
 TEST_F(MainMenuViewTest, TheTagRowHoldsTheStorysGenresThenItsTimeThenItsAge) {
-    server->config.stories.At("StoryMovie").genres = {"Genres/Drama", "Genres/Romance"};
+    server->config->stories.At("StoryMovie").genres = {"Genres/Drama", "Genres/Romance"};
     MainMenuView* view = OpenMainMenu("StorySchool");
     view->OnStoryChanged(1);
     Run(10);

@@ -69,7 +69,7 @@ MenuFixture::MenuFixture() {
     provider = std::make_shared<core::AssetProvider>(*assets);
     unloader = std::make_unique<core::AssetUnloader>();
     server->config = ReadCatalogue(ContentRoot(), *terms);
-    server->profile = NewProfile(server->config);
+    server->profile = NewProfile(*server->config);
     container.BindInstance<rules::ITermTranslator>(terms);
     container.BindInstance<monetization::IShopController>(shop);
 }
@@ -123,7 +123,7 @@ MainMenuView* MenuFixture::OpenMainMenu(const std::string& storyId, bool settle,
         beforeInit(*view);
     }
     base::Forget(view->Init(
-        server->config.stories.At(storyId), server, provider, *unloader, shop, ads, shop->bus, session, dailyRewards,
+        server->config->stories.At(storyId), server, provider, *unloader, shop, ads, shop->bus, session, dailyRewards,
         [this] { ++plays; }, [this] { ++shops; }, [this](const std::string& id) { episodesClicked.push_back(id); },
         [this](const protomodel::story::StoryConfig& story) { storiesChanged.push_back(story.storyId); },
         [this] { ++settings; }, base::CancellationToken::None()));

@@ -50,7 +50,7 @@ protected:
     std::shared_ptr<OverriddenTerms> terms;
     std::shared_ptr<core::IAssetProvider> provider;
     std::unique_ptr<core::IAssetUnloader> unloader;
-    std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();
+    std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>(FakeServer::State::Running);
     std::shared_ptr<FakeGameSession> session = std::make_shared<FakeGameSession>(*server);
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
     std::shared_ptr<FakeUIService> ui = std::make_shared<FakeUIService>();

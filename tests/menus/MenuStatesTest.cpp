@@ -74,7 +74,7 @@ protected:
     /// Runs until the transitions the states fired themselves have ended.
     void Settle() { Run(20); }
 
-    const StoryConfig& Story(const char* id) { return server->config.stories.At(id); }
+    const StoryConfig& Story(const char* id) { return server->config->stories.At(id); }
     std::vector<std::string> Labels() const {
         std::vector<std::string> labels;
         for (const auto& event : analytics->sent) {
@@ -165,7 +165,7 @@ TEST_F(MenuStatesTest, PlayStartsTheShownStoryWithoutAnEpisode) {
 }
 
 TEST_F(MenuStatesTest, AfterADeclinedWarningPlayGoesOnFromTheStoredProgressEpisode) {
-    server->profile.storiesProgress.Set("StorySchool", "School_E2_Part1");
+    server->profile->storiesProgress.Set("StorySchool", "School_E2_Part1");
     Fire(StateTrigger::ToRootMenu, std::make_shared<core::RootMenuStateRequest>(Story("StorySchool")));
     menu.OnEpisodeClicked("School_E3");
     ASSERT_EQ(ui->alerts.size(), 1U) << "the warning is shown and declined";
@@ -189,7 +189,7 @@ TEST_F(MenuStatesTest, AnEpisodeCardStartsItsEpisodeAtOnceOrAfterTheWarningWhenP
     EXPECT_EQ(story.requests[0]->selectedEpisode->episodeId, "School_E1");
     EXPECT_THAT(Labels(), ElementsAre("EpisodeClicked EpisodeId=School_E1"));
 
-    server->profile.storiesProgress.Set("StorySchool", "School_E1_Part2");
+    server->profile->storiesProgress.Set("StorySchool", "School_E1_Part2");
     Fire(StateTrigger::ToRootMenu, std::make_shared<core::RootMenuStateRequest>(Story("StorySchool")));
     menu.OnEpisodeClicked("School_E2");
     Settle();

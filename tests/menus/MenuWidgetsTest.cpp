@@ -55,12 +55,12 @@ Item {
 )";
 
 TEST_F(MenuWidgetsTest, TheFreeTicketLineFollowsEveryProfileChange) {
-    server->profile.partTicketsAmount = 3;
+    server->profile->partTicketsAmount = 3;
     QQuickItem* widget = MakeInjected("FreeTickets", FreeTickets);
     auto* view = FindComponent<FreeTicketsForAdView>(widget);
     auto* tile = new FakeShopItemSlot(widget);
     view->setProperty("shopItemSlot", QVariant::fromValue<scene::Component*>(tile));
-    auto init = view->Init(server->config.shopItems.At("part_ticket"), shop->bus, server, ads, shop, {});
+    auto init = view->Init(server->config->shopItems.At("part_ticket"), shop->bus, server, ads, shop, {});
     ASSERT_TRUE(init.IsDone());
     EXPECT_THAT(tile->items, ::testing::ElementsAre("part_ticket"));
     EXPECT_FALSE(tile->withAtlas);
@@ -68,17 +68,17 @@ TEST_F(MenuWidgetsTest, TheFreeTicketLineFollowsEveryProfileChange) {
     auto* progress = Find<scene::Label>("progress");
     EXPECT_EQ(progress->Text(), Expected(3));
     for (const int parts : {4, 9, 0}) {
-        server->profile.partTicketsAmount = parts;
+        server->profile->partTicketsAmount = parts;
         server->RaiseProfileChanged();
         EXPECT_EQ(progress->Text(), Expected(parts));
     }
 }
 
 TEST_F(MenuWidgetsTest, WithoutATileTheFreeTicketLineStillShowsAndTheTilesPlaceHides) {
-    server->profile.partTicketsAmount = 7;
+    server->profile->partTicketsAmount = 7;
     QQuickItem* widget = MakeInjected("FreeTickets", FreeTickets);
-    auto init = FindComponent<FreeTicketsForAdView>(widget)->Init(server->config.shopItems.At("part_ticket"), shop->bus,
-                                                                  server, ads, shop, {});
+    auto init = FindComponent<FreeTicketsForAdView>(widget)->Init(server->config->shopItems.At("part_ticket"),
+                                                                  shop->bus, server, ads, shop, {});
     ASSERT_TRUE(init.IsDone());
     init.Result();
     EXPECT_EQ(Find<scene::Label>("progress")->Text(), Expected(7));

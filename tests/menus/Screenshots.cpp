@@ -27,14 +27,14 @@ protected:
 };
 
 TEST_F(Screenshots, MainMenu) {
-    server->profile.stories.Set("StorySchool", {});
-    auto& episodes = server->profile.stories.At("StorySchool").episodes;
+    server->profile->stories.Set("StorySchool", {});
+    auto& episodes = server->profile->stories.At("StorySchool").episodes;
     episodes.Set("School_E1", protomodel::episode::Episode{.purchased = true});
     episodes.Set("School_E2", protomodel::episode::Episode{.purchased = true});
-    server->profile.availableEpisodes.At("StorySchool").episodes.push_back("School_E2");
-    server->profile.episodesProgress.Set("School_E1", 1.0F);
-    server->profile.episodesProgress.Set("School_E2", 0.4F);
-    server->profile.partTicketsAmount = 3;
+    server->profile->availableEpisodes.At("StorySchool").episodes.push_back("School_E2");
+    server->profile->episodesProgress.Set("School_E1", 1.0F);
+    server->profile->episodesProgress.Set("School_E2", 0.4F);
+    server->profile->partTicketsAmount = 3;
     OpenMainMenu("StorySchool");
     Save("main_menu_top");
     auto* page = qobject_cast<QQuickItem*>(GetScene().FindByName("page"));

@@ -1,10 +1,10 @@
 #include "core/session/GameSessionService.h"
 
 #include "base/TestSupport.h"
-#include "core/FakeServer.h"
 #include "core/states/BaseState.h"
 #include "core/states/RootStoryStateRequest.h"
 #include "core/states/StateMachineBase.h"
+#include "rules/FakeServer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ protected:
             .Permit(StateTrigger::ToRootStory, StateID::RootStory);
     }
 
-    std::shared_ptr<doubles::FakeServer> server = std::make_shared<doubles::FakeServer>();
+    std::shared_ptr<rules::testing::FakeServer> server = std::make_shared<rules::testing::FakeServer>();
     std::shared_ptr<GameStateMachine> machine = std::make_shared<GameStateMachine>();
     GameSessionService session{server, machine};
     BaseState rootState;
