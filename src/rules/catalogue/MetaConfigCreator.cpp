@@ -8,6 +8,9 @@
 #include "rules/catalogue/JsonRecord.h"
 
 #include <fmt/format.h>
+#include <initializer_list>
+#include <variant>
+#include <vector>
 
 namespace rules {
 namespace {
@@ -78,6 +81,67 @@ private:
 
 template <typename T> using Keyed = std::optional<std::pair<std::string, T>>;
 
+void ReadInto(const JsonRecord& record, std::string_view key, std::string& field) {
+    field = record.Text(key);
+}
+void ReadInto(const JsonRecord& record, std::string_view key, std::int32_t& field) {
+    field = record.Integer(key);
+}
+void ReadInto(const JsonRecord& record, std::string_view key, bool& field) {
+    field = record.Flag(key);
+}
+void ReadInto(const JsonRecord& record, std::string_view key, std::vector<std::string>& field) {
+    field = CatalogueText::SplitCommaList(record.Text(key));
+}
+
+// A record read property by property into the field of each, the way the field's type asks: a text that must be
+// there, a 32-bit number, a JSON boolean or a comma list. The table's order is the order of the reads, so the
+// first property missing is the one reported. The first field is the record's id.
+template <typename T> class PlainRecord {
+public:
+    using Member = std::variant<std::string T::*, std::int32_t T::*, bool T::*, std::vector<std::string> T::*>;
+
+    PlainRecord(std::initializer_list<std::pair<std::string_view, Member>> fields) : _fields(fields) {}
+
+    Keyed<T> operator()(const JsonRecord& record) const {
+        T value;
+        for (const auto& [key, member] : _fields) {
+            std::visit([&](auto field) { ReadInto(record, key, value.*field); }, member);
+        }
+        std::string id = value.*std::get<std::string T::*>(_fields.front().second);
+        return std::pair{std::move(id), std::move(value)};
+    }
+
+private:
+    std::vector<std::pair<std::string_view, Member>> _fields;
+};
+
+const PlainRecord<SkinTypeConfig> SkinTypeRecord{{"Id", &SkinTypeConfig::id},
+                                                 {"Name", &SkinTypeConfig::name},
+                                                 {"Image", &SkinTypeConfig::image},
+                                                 {"Priority", &SkinTypeConfig::priority}};
+const PlainRecord<PaidAnswerConfig> PaidAnswerRecord{{"Id", &PaidAnswerConfig::id}, {"Cost", &PaidAnswerConfig::cost}};
+const PlainRecord<EpisodeConfig> EpisodeRecord{{"EpisodeId", &EpisodeConfig::episodeId},
+                                               {"Name", &EpisodeConfig::name},
+                                               {"PreviewImage", &EpisodeConfig::previewImage},
+                                               {"EpisodeNumber", &EpisodeConfig::episodeNumber},
+                                               {"ScriptNames", &EpisodeConfig::scriptNames},
+                                               {"KeyDecisions", &EpisodeConfig::keyDecisions},
+                                               {"Reward", &EpisodeConfig::Reward},
+                                               {"DoubleReward", &EpisodeConfig::DoubleReward},
+                                               {"Duration", &EpisodeConfig::Duration}};
+const PlainRecord<ProductConfig> ProductRecord{{"Id", &ProductConfig::id},
+                                               {"Price", &ProductConfig::price},
+                                               {"GooglePlay", &ProductConfig::googlePlay},
+                                               {"AppStore", &ProductConfig::appStore}};
+const PlainRecord<ShopCategoryConfig> ShopCategoryRecord{
+    {"Id", &ShopCategoryConfig::id}, {"Name", &ShopCategoryConfig::name}, {"Hidden", &ShopCategoryConfig::hidden}};
+const PlainRecord<KeyDecisionsConfig> KeyDecisionRecord{{"Id", &KeyDecisionsConfig::Id},
+                                                        {"Title", &KeyDecisionsConfig::Title},
+                                                        {"Description", &KeyDecisionsConfig::Description},
+                                                        {"Icon", &KeyDecisionsConfig::Icon}};
+const PlainRecord<HintConfig> HintRecord{{"Id", &HintConfig::id}, {"HintText", &HintConfig::hintText}};
+
 Keyed<SkinConfig> ParseSkin(const JsonRecord& record) {
     const auto isDefault = CatalogueText::ParseFlag(record.TextOrEmpty("Default"));
     if (!isDefault) {
@@ -93,22 +157,6 @@ Keyed<SkinConfig> ParseSkin(const JsonRecord& record) {
     skin.shopItem = record.TextOrEmpty("ShopItem");
     skin.order = record.Integer("Order");
     return std::pair{skin.id, std::move(skin)};
-}
-
-Keyed<SkinTypeConfig> ParseSkinType(const JsonRecord& record) {
-    SkinTypeConfig type;
-    type.id = record.Text("Id");
-    type.name = record.Text("Name");
-    type.image = record.Text("Image");
-    type.priority = record.Integer("Priority");
-    return std::pair{type.id, std::move(type)};
-}
-
-Keyed<PaidAnswerConfig> ParsePaidAnswers(const JsonRecord& record) {
-    PaidAnswerConfig answer;
-    answer.id = record.Text("Id");
-    answer.cost = record.Integer("Cost");
-    return std::pair{answer.id, std::move(answer)};
 }
 
 Keyed<StoryConfig> ParseStoryConfig(const JsonRecord& record, const ITermTranslator& terms) {
@@ -141,20 +189,6 @@ Keyed<StoryConfig> ParseStoryConfig(const JsonRecord& record, const ITermTransla
     story.mainCharacterId = record.Text("MainCharacterId");
     story.priority = record.Integer("Priority");
     return std::pair{story.storyId, std::move(story)};
-}
-
-Keyed<EpisodeConfig> ParseEpisodeConfig(const JsonRecord& record) {
-    EpisodeConfig episode;
-    episode.episodeId = record.Text("EpisodeId");
-    episode.name = record.Text("Name");
-    episode.previewImage = record.Text("PreviewImage");
-    episode.episodeNumber = record.Integer("EpisodeNumber");
-    episode.scriptNames = CatalogueText::SplitCommaList(record.Text("ScriptNames"));
-    episode.keyDecisions = CatalogueText::SplitCommaList(record.Text("KeyDecisions"));
-    episode.Reward = record.Text("Reward");
-    episode.DoubleReward = record.Text("DoubleReward");
-    episode.Duration = record.Text("Duration");
-    return std::pair{episode.episodeId, std::move(episode)};
 }
 
 Keyed<CharacterConfig> ParseCharacterConfig(const JsonRecord& record) {
@@ -211,15 +245,6 @@ Keyed<ShopItemConfig> ParseShopItem(const JsonRecord& record) {
     return std::pair{item.id, std::move(item)};
 }
 
-Keyed<ProductConfig> ParseProduct(const JsonRecord& record) {
-    ProductConfig product;
-    product.id = record.Text("Id");
-    product.price = record.Text("Price");
-    product.googlePlay = record.Text("GooglePlay");
-    product.appStore = record.Text("AppStore");
-    return std::pair{product.id, std::move(product)};
-}
-
 Keyed<ItemListConfig> ParseItemLists(const JsonRecord& record) {
     const auto typeText = record.OptionalText("Type");
     const auto type = typeText ? CatalogueText::ParseEnum(*typeText, ItemListTypeNames, false) : std::nullopt;
@@ -238,14 +263,6 @@ Keyed<ItemListConfig> ParseItemLists(const JsonRecord& record) {
     return std::pair{list.id, std::move(list)};
 }
 
-Keyed<ShopCategoryConfig> ParseShopCategory(const JsonRecord& record) {
-    ShopCategoryConfig category;
-    category.id = record.Text("Id");
-    category.name = record.Text("Name");
-    category.hidden = record.Flag("Hidden");
-    return std::pair{category.id, std::move(category)};
-}
-
 Keyed<PersonalityConfig> ParseCharactersPersonalitiesConfig(const JsonRecord& record) {
     const std::string id = record.Text("Id");
     if (id.find_first_not_of(" \t\n\v\f\r") == std::string::npos) {
@@ -257,22 +274,6 @@ Keyed<PersonalityConfig> ParseCharactersPersonalitiesConfig(const JsonRecord& re
     personality.Description = record.Text("Description");
     personality.Icon = record.Text("Icon");
     return std::pair{id, std::move(personality)};
-}
-
-Keyed<KeyDecisionsConfig> ParseKeyDecisionsConfig(const JsonRecord& record) {
-    KeyDecisionsConfig decision;
-    decision.Id = record.Text("Id");
-    decision.Title = record.Text("Title");
-    decision.Description = record.Text("Description");
-    decision.Icon = record.Text("Icon");
-    return std::pair{decision.Id, std::move(decision)};
-}
-
-Keyed<HintConfig> ParseHintsConfig(const JsonRecord& record) {
-    HintConfig hint;
-    hint.id = record.Text("Id");
-    hint.hintText = record.Text("HintText");
-    return std::pair{hint.id, std::move(hint)};
 }
 
 } // namespace
@@ -298,23 +299,23 @@ MetaConfig MetaConfigCreator::Convert(std::string_view text) const {
     }
     MetaConfig config;
     ArrayReader(root, "skins", "Id").Into(config.skins, ParseSkin);
-    ArrayReader(root, "skinTypes", "Id").Into(config.skinTypes, ParseSkinType);
-    ArrayReader(root, "paidAnswers", "Id").Into(config.paidAnswers, ParsePaidAnswers);
+    ArrayReader(root, "skinTypes", "Id").Into(config.skinTypes, SkinTypeRecord);
+    ArrayReader(root, "paidAnswers", "Id").Into(config.paidAnswers, PaidAnswerRecord);
     ArrayReader(root, "stories", "StoryId").Into(config.stories, [this](const JsonRecord& record) {
         return ParseStoryConfig(record, _terms);
     });
-    ArrayReader(root, "episodes", "EpisodeId").Into(config.episodes, ParseEpisodeConfig);
+    ArrayReader(root, "episodes", "EpisodeId").Into(config.episodes, EpisodeRecord);
     ArrayReader(root, "characters", "ActorId").Into(config.characters, ParseCharacterConfig);
     ArrayReader(root, "dailyRewards", "Day").ForEach([&](const JsonRecord& record) {
         config.dailyRewards.push_back(ParseDailyRewardConfig(record));
     });
     ArrayReader(root, "shopItems", "Id").Into(config.shopItems, ParseShopItem);
-    ArrayReader(root, "products", "Id").Into(config.products, ParseProduct);
+    ArrayReader(root, "products", "Id").Into(config.products, ProductRecord);
     ArrayReader(root, "itemLists", "Id").Into(config.itemLists, ParseItemLists);
-    ArrayReader(root, "shopCategories", "Id").Into(config.shopCategories, ParseShopCategory);
+    ArrayReader(root, "shopCategories", "Id").Into(config.shopCategories, ShopCategoryRecord);
     ArrayReader(root, "personalities", "Id").Into(config.personalities, ParseCharactersPersonalitiesConfig);
-    ArrayReader(root, "keyDecisions", "Id").Into(config.keyDecisions, ParseKeyDecisionsConfig);
-    ArrayReader(root, "hints", "Id").Into(config.hints, ParseHintsConfig);
+    ArrayReader(root, "keyDecisions", "Id").Into(config.keyDecisions, KeyDecisionRecord);
+    ArrayReader(root, "hints", "Id").Into(config.hints, HintRecord);
     return config;
 }
 
