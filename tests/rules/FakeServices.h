@@ -47,13 +47,15 @@ public:
         co_return std::move(profile);
     }
     base::Task<std::optional<Profile>> LoadAsync(const MetaConfig&) override { co_return stored; }
+    /// Takes the profile as it is at the call, as the real storage encodes it at once.
     base::Task<bool> SaveAsync(const Profile& profile) override {
+        Profile copy = profile;
         if (holdSaves) {
             base::CompletionSource<> release;
             heldSaves.push_back(release);
             co_await release.Task();
         }
-        saved.push_back(profile);
+        saved.push_back(std::move(copy));
         co_return saveSucceeds;
     }
     base::Task<bool> Drop() override { co_return true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/IWallClock.h"
+#include "base/LifetimeBound.h"
 #include "rules/server/IServer.h"
 
 namespace rules {
@@ -14,7 +15,10 @@ class IReceiptValidator;
 
 /// The rules server of the device: owns the one live profile and the catalogue, applies every rule in memory,
 /// saves the whole profile after each change and announces changes on "MetaServer".
-class LocalServer final : public IServer {
+///
+/// It lives for the whole run; should it die first, an operation still waiting for its save ends as cancelled
+/// there, while the save itself goes on.
+class LocalServer final : public IServer, public base::LifetimeBound {
 public:
     /// Without a receipt validator every store receipt is refused.
     LocalServer(IPlayerProfileManager& profileManager, IMetaConfigCreator& configCreator,

@@ -2,7 +2,9 @@
 
 #include "../FakeServices.h"
 #include "../RulesTestSupport.h"
+#include "base/FrameClock.h"
 #include "base/Listener.h"
+#include "base/MainLoop.h"
 #include "base/ManualWallClock.h"
 #include "rules/items/ItemGrantError.h"
 #include "rules/profile/IProfileStorage.h"
@@ -289,6 +291,24 @@ TEST_F(LocalServerTest, ChangesAreInMemoryBeforeTheSaveCompletes) {
     Await(std::move(count));
     Await(std::move(progress));
     EXPECT_EQ(profiles.saved.back().storiesProgress.At("School"), "e1_Script1");
+}
+
+TEST_F(LocalServerTest, AServerThatDiesWhileASaveRunsEndsTheOperationAsCancelledAndTheSaveGoesOn) {
+    auto dying = std::make_unique<LocalServer>(profiles, configCreator, resetter, time, rewards, draws, wallClock);
+    Await(dying->Initialize());
+    profiles.holdSaves = true;
+    const_cast<Profile&>(*dying->Profile()).currencies.Set(1, 20);
+    auto purchase = dying->PurchaseChoice("e1_paid");
+    ASSERT_FALSE(purchase.IsDone());
+
+    dying.reset();
+    profiles.ReleaseSave();
+    base::FrameClock::Main().Advance(std::chrono::milliseconds(1));
+    base::MainLoop::Main().Drain();
+    ASSERT_TRUE(purchase.IsDone());
+    EXPECT_TRUE(purchase.IsCancelled()) << "nothing after the save runs in the dead server";
+    ASSERT_FALSE(profiles.saved.empty());
+    EXPECT_EQ(profiles.saved.back().currencies.At(1), 0) << "the save itself was written";
 }
 
 TEST_F(LocalServerTest, PaidAnswersNeedTheWholeCost) {
