@@ -2,8 +2,9 @@ import QtQuick
 import Matinee
 import theme
 
-// A scrolled area whose content is what the template puts inside it.
-ScrollView {
+// A scrolled area whose content is what the template puts inside it; a drag across the axis it does not scroll
+// goes on to the views around it.
+ScrollRectExtension {
     id: root
     default property alias content: surface.flickableData
     flickable: surface

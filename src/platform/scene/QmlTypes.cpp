@@ -12,6 +12,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/PagedView.h"
 #include "platform/scene/Picture.h"
+#include "platform/scene/ScrollRectExtension.h"
 #include "platform/scene/ScrollView.h"
 #include "platform/scene/SetActiveSelectableUIElement.h"
 #include "platform/scene/Slider.h"
@@ -32,6 +33,7 @@ void QmlTypes::Register() {
     qmlRegisterType<Dropdown>(Module, 1, 0, "Dropdown");
     qmlRegisterType<InputField>(Module, 1, 0, "InputField");
     qmlRegisterType<ScrollView>(Module, 1, 0, "ScrollView");
+    qmlRegisterType<ScrollRectExtension>(Module, 1, 0, "ScrollRectExtension");
     qmlRegisterType<PagedView>(Module, 1, 0, "PagedView");
     RegisterComponent<HeartUIElement>("HeartUIElement");
     RegisterComponent<DebugView>("DebugView");

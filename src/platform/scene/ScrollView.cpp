@@ -1,17 +1,6 @@
 #include "platform/scene/ScrollView.h"
 
-#include <QGuiApplication>
-#include <QMouseEvent>
-#include <QQmlProperty>
-#include <QStyleHints>
-#include <QTouchEvent>
-#include <cmath>
-
 namespace scene {
-
-ScrollView::ScrollView(QQuickItem* parent) : Widget(parent) {
-    setFiltersChildMouseEvents(true);
-}
 
 void ScrollView::SetHorizontal(bool scrolls) {
     _horizontal = scrolls;
@@ -47,70 +36,6 @@ QSizeF ScrollView::ContentSize() const {
         return {};
     }
     return {_flickable->property("contentWidth").toReal(), _flickable->property("contentHeight").toReal()};
-}
-
-void ScrollView::SetContentSize(QSizeF size) {
-    if (_flickable != nullptr) {
-        // Written as a template would write it, which ends the theme's binding to what the content holds.
-        QQmlProperty::write(_flickable, QStringLiteral("contentWidth"), size.width());
-        QQmlProperty::write(_flickable, QStringLiteral("contentHeight"), size.height());
-    }
-}
-
-bool ScrollView::GoesToParent(bool scrollsHorizontally, bool scrollsVertically, QPointF movement) {
-    const double dx = std::abs(movement.x());
-    const double dy = std::abs(movement.y());
-    return (!scrollsHorizontally && dx > dy) || (!scrollsVertically && dx < dy);
-}
-
-bool ScrollView::childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) {
-    const auto* pointer = dynamic_cast<const QPointerEvent*>(event);
-    if (pointer == nullptr || pointer->points().isEmpty()) {
-        return false;
-    }
-    const QPointF at = pointer->points().first().scenePosition();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::TouchBegin:
-        _pressed = true;
-        _decided = false;
-        _routeToParent = false;
-        _pressAt = at;
-        break;
-    case QEvent::MouseMove:
-    case QEvent::TouchUpdate:
-        if (_pressed && !_decided) {
-            const QPointF movement = at - _pressAt;
-            const int threshold = QGuiApplication::styleHints()->startDragDistance();
-            if (std::abs(movement.x()) > threshold || std::abs(movement.y()) > threshold) {
-                _decided = true;
-                _routeToParent = GoesToParent(_horizontal, _vertical, movement);
-                // The surface sits still for the rest of this drag, so the views above can take it.
-                if (_routeToParent && _flickable != nullptr) {
-                    _flickable->setProperty("interactive", false);
-                }
-            }
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::UngrabMouse:
-        EndDrag();
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-void ScrollView::EndDrag() {
-    if (_routeToParent && _flickable != nullptr) {
-        _flickable->setProperty("interactive", true);
-    }
-    _pressed = false;
-    _decided = false;
-    _routeToParent = false;
 }
 
 } // namespace scene

@@ -3,7 +3,7 @@
 #include "platform/scene/Dropdown.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/PagedView.h"
-#include "platform/scene/ScrollView.h"
+#include "platform/scene/ScrollRectExtension.h"
 #include "platform/scene/Slider.h"
 
 #include <QTest>
@@ -57,7 +57,7 @@ Item {
 TEST_F(ControlsTest, ASidewaysDragInAVerticalListSwipesTheCarouselAndAnUpwardOneScrollsTheList) {
     Make("Carousel", Carousel);
     auto* pager = qobject_cast<PagedView*>(GetScene().FindByName("pager"));
-    auto* list = qobject_cast<ScrollView*>(GetScene().FindByName("list"));
+    auto* list = qobject_cast<ScrollRectExtension*>(GetScene().FindByName("list"));
     ASSERT_NE(pager, nullptr);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(pager->Count(), 2);
@@ -83,7 +83,7 @@ TEST_F(ControlsTest, ASidewaysDragInAVerticalListSwipesTheCarouselAndAnUpwardOne
 TEST_F(ControlsTest, AFingerSwipesTheCarouselSidewaysAndScrollsTheListUpward) {
     Make("TouchCarousel", Carousel);
     auto* pager = qobject_cast<PagedView*>(GetScene().FindByName("pager"));
-    auto* list = qobject_cast<ScrollView*>(GetScene().FindByName("list"));
+    auto* list = qobject_cast<ScrollRectExtension*>(GetScene().FindByName("list"));
     Draw();
     static QPointingDevice* finger = QTest::createTouchDevice();
     const auto swipe = [&](QPoint from, QPoint to) {
@@ -117,7 +117,7 @@ TEST_F(ControlsTest, TheFirstMovementOfADragDecidesWhereItGoes) {
         {true, true, {10, 30}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ScrollView::GoesToParent(c.horizontal, c.vertical, c.movement), c.toParent)
+        EXPECT_EQ(ScrollRectExtension::GoesToParent(c.horizontal, c.vertical, c.movement), c.toParent)
             << c.horizontal << c.vertical << " " << c.movement.x() << "," << c.movement.y();
     }
 }
