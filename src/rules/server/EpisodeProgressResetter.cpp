@@ -22,6 +22,37 @@ std::optional<std::size_t> PositionOf(const std::vector<std::string>& episodes, 
     return static_cast<std::size_t>(found - episodes.begin());
 }
 
+void ResetCharacterNameIfFirstEpisode(Profile& profile, const StoryConfig& story, const std::string& storyId,
+                                      const std::string& resetTo) {
+    if (story.episodes.front() == resetTo) {
+        profile.playerCharactersNames.Remove(storyId);
+    }
+}
+
+void MarkStoryIncomplete(Profile& profile, const std::string& storyId) {
+    if (auto* completed = profile.storyCompletionStatus.TryGet(storyId)) {
+        *completed = false;
+    }
+}
+
+void RollbackLastScript(Profile& profile, const MetaConfig& config, const std::string& storyId,
+                        const std::string& resetTo) {
+    auto* progress = profile.storiesProgress.TryGet(storyId);
+    if (!progress) {
+        return;
+    }
+    const auto* episode = config.episodes.TryGet(resetTo);
+    if (!episode) {
+        base::log::Error("[EpisodeProgressResetter:RollbackLastScript] failed to find episode config by id: {}",
+                         resetTo);
+    } else if (episode->scriptNames.empty()) {
+        // Without a first script there is nothing to go back to; the story keeps its progress.
+        base::log::Error("[EpisodeProgressResetter:RollbackLastScript] episode {} has no scripts", resetTo);
+    } else {
+        *progress = episode->scriptNames.front();
+    }
+}
+
 void ClearAllEpisodeKeyDecisions(Profile& profile, const std::string& episodeId) {
     if (auto* decisions = profile.keyDecisions.TryGet(episodeId)) {
         decisions->decisions.clear();
@@ -99,24 +130,9 @@ void EpisodeProgressResetter::ResetProgressToEpisode(const std::string& resetTo,
         base::log::Error("{}story {} doesn't have any episodes", Prefix, storyId);
         return;
     }
-    if (episodes.front() == resetTo) {
-        profile.playerCharactersNames.Remove(storyId);
-    }
-    if (auto* completed = profile.storyCompletionStatus.TryGet(storyId)) {
-        *completed = false;
-    }
-    if (auto* progress = profile.storiesProgress.TryGet(storyId)) {
-        const auto* episode = config.episodes.TryGet(resetTo);
-        if (!episode) {
-            base::log::Error("[EpisodeProgressResetter:RollbackLastScript] failed to find episode config by id: {}",
-                             resetTo);
-        } else if (episode->scriptNames.empty()) {
-            // Without a first script there is nothing to go back to; the story keeps its progress.
-            base::log::Error("[EpisodeProgressResetter:RollbackLastScript] episode {} has no scripts", resetTo);
-        } else {
-            *progress = episode->scriptNames.front();
-        }
-    }
+    ResetCharacterNameIfFirstEpisode(profile, *story, storyId, resetTo);
+    MarkStoryIncomplete(profile, storyId);
+    RollbackLastScript(profile, config, storyId, resetTo);
     const auto from = PositionOf(episodes, resetFrom);
     if (!from) {
         base::log::Error("{}failed to find episode id in episodes collection: {}", Prefix, resetFrom);
