@@ -28,7 +28,7 @@ public:
 
     /// A window that blocks the screen while something runs; the caller destroys the object it answers.
     virtual base::Task<QQuickItem*> ShowWaitingWindow() = 0;
-    /// Shows nothing for now and completes at once.
+    /// Shows nothing and completes at once.
     virtual base::Task<> ShowRewardWindow(rules::ItemList items) = 0;
     /// Completes once the alert is shown; the alert runs `onConfirmed` on yes and closes itself on either button.
     virtual base::Task<> ShowAlertWindow(std::function<void()> onConfirmed, QString alertTextKey,

@@ -38,7 +38,6 @@ public:
     /// Reads a manifest text for the given content folder; throws ManifestError.
     static ContentManifest Parse(const QString& contentDir, std::string_view json);
 
-    const QString& ContentDir() const { return _contentDir; }
     const std::vector<ManifestEntry>& Entries() const { return _entries; }
 
     /// The entry of an address, or none.

@@ -21,8 +21,6 @@ public:
     using Component::Component;
 
     void SetScriptPosition(ScriptPosition position) { _scriptPosition = std::move(position); }
-    /// The smoothed frame time, in seconds.
-    double SmoothedDeltaTime() const { return _deltaTime; }
 
 protected:
     void OnFrame(Seconds deltaTime) override;
