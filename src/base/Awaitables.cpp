@@ -8,7 +8,7 @@ namespace detail {
 
 void ReportLateFailure(std::exception_ptr error, const char* what) noexcept {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const OperationCancelled&) {
     } catch (const std::exception& failure) {
         log::Error("A task failed {}: {}", what, failure.what());

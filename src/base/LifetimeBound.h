@@ -18,6 +18,8 @@ public:
     LifetimeBound() = default;
     /// A copy is a new object with no coroutines of its own.
     LifetimeBound(const LifetimeBound&) noexcept {}
+    // Assigning copies nothing, so assigning to itself is harmless.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     LifetimeBound& operator=(const LifetimeBound&) noexcept { return *this; }
     ~LifetimeBound();
 

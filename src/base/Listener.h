@@ -11,6 +11,8 @@ public:
     Listener() = default;
     /// A copy is a new listener with no subscriptions.
     Listener(const Listener&) noexcept {}
+    // Assigning copies nothing, so assigning to itself is harmless.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Listener& operator=(const Listener&) noexcept { return *this; }
     ~Listener() = default;
 

@@ -55,7 +55,7 @@ public:
 
 private:
     struct Entry {
-        const Listener* listener;
+        const Listener* listener = nullptr;
         std::weak_ptr<const void> life;
         Slot slot;
     };

@@ -83,7 +83,7 @@ StateMachineBase::ConfigureState(StateID id, IState& state, std::optional<GameSt
     });
     configuration.OnEntry([this] { return OnPreEntry(); }).OnEntry([&state] { return state.EmptyEntry(); });
     if (trigger) {
-        configuration.OnEntryFrom(*trigger, [&state](std::optional<StateRequestPtr> request) {
+        configuration.OnEntryFrom(*trigger, [&state](const std::optional<StateRequestPtr>& request) {
             return state.Entry(request.value_or(nullptr));
         });
     }

@@ -26,7 +26,7 @@ const std::set<std::string>& Keywords() {
     return keywords;
 }
 
-std::string Replace(std::string text, char from, const std::string& to) {
+std::string Replace(const std::string& text, char from, const std::string& to) {
     std::string result;
     for (char c : text) {
         if (c == from) {

@@ -26,6 +26,7 @@ std::string MapType(const FieldDescriptor* field) {
 
 std::vector<const FieldDescriptor*> FieldsByNumber(const Descriptor* message) {
     std::vector<const FieldDescriptor*> fields;
+    fields.reserve(static_cast<std::size_t>(message->field_count()));
     for (int i = 0; i < message->field_count(); ++i) {
         fields.push_back(message->field(i));
     }
@@ -327,7 +328,7 @@ void MessageCode::DefineValueOperations(Code& code) const {
     std::string condition;
     for (int i = 0; i < _message->field_count(); ++i) {
         std::string member = MemberName(_message->field(i));
-        condition += "pmd::Equal(" + member + ", other." + member + ") && ";
+        condition.append("pmd::Equal(").append(member).append(", other.").append(member).append(") && ");
     }
     code.Line("return " + condition + "_unknownFields == other._unknownFields;");
     code.Close();

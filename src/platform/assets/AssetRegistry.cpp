@@ -18,7 +18,7 @@ namespace assets {
 
 namespace {
 
-constexpr qint64 kReadChunk = 64 * 1024;
+constexpr qint64 kReadChunk = qint64{64} * 1024;
 constexpr int kWorkerCount = 2;
 
 // Reads a whole file, counting every chunk as it arrives; runs on a worker.
@@ -68,7 +68,7 @@ ReadResult ReadAtlas(const std::string& address, const QStringList& paths, ByteC
     std::map<std::string, std::shared_ptr<const Sprite>> sprites;
     for (const QString& path : paths) {
         const std::string name = QFileInfo(path).completeBaseName().toStdString();
-        auto read = ReadSprite(address + "/" + name, path, counter);
+        auto read = ReadSprite(fmt::format("{}/{}", address, name), path, counter);
         if (!read.asset) {
             return {nullptr, fmt::format("asset '{}': sprite '{}' cannot be read or decoded", address, name)};
         }
@@ -200,7 +200,7 @@ void AssetRegistry::StartRead(const ManifestEntry& entry, const std::shared_ptr<
         }
         base::MainLoop::Main().Post([registry, address, result = std::move(result)]() mutable {
             if (const auto self = registry.lock()) {
-                self->Complete(address, std::move(result.asset), std::move(result.error));
+                self->Complete(address, result.asset, result.error);
             }
         });
     });
@@ -245,7 +245,8 @@ void AssetRegistry::StartCompile(const ManifestEntry& entry, const std::shared_p
     Post(finish);
 }
 
-void AssetRegistry::Complete(const std::string& address, std::shared_ptr<Asset> asset, std::string error) {
+void AssetRegistry::Complete(const std::string& address, const std::shared_ptr<Asset>& asset,
+                             const std::string& error) {
     Entry& entry = _entries[address];
     const auto job = std::exchange(entry.job, nullptr);
     if (!job) {

@@ -78,7 +78,7 @@ private:
     void StartCompile(const ManifestEntry& entry, const std::shared_ptr<FileJob>& job);
     void Publish(const std::shared_ptr<Asset>& asset);
     void Unpublish(const Asset& asset);
-    void Complete(const std::string& address, std::shared_ptr<Asset> asset, std::string error);
+    void Complete(const std::string& address, const std::shared_ptr<Asset>& asset, const std::string& error);
     void OnAddressLoaded(const std::shared_ptr<OperationState>& operation, std::size_t position,
                          const std::shared_ptr<Asset>& asset, const std::string& error);
     void Finish(const std::shared_ptr<OperationState>& operation);

@@ -37,7 +37,7 @@ base::Task<std::shared_ptr<Asset>> TakeAsset(LoadOperation operation, base::Canc
 
 } // namespace
 
-base::Task<std::shared_ptr<Asset>> AssetSystem::LoadAsync(std::string address, std::optional<AssetKind> kind,
+base::Task<std::shared_ptr<Asset>> AssetSystem::LoadAsync(const std::string& address, std::optional<AssetKind> kind,
                                                           base::CancellationToken token) {
     return TakeAsset(Load(address, kind), std::move(token));
 }

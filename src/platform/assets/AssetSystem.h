@@ -38,7 +38,8 @@ public:
     /// Loads the asset at an address and waits for it: the asset, with the reference that the load took; throws
     /// AssetLoadError naming the address, or base::OperationCancelled when the token is cancelled first (the load
     /// then goes on and gives its reference back when it is done).
-    base::Task<std::shared_ptr<Asset>> LoadAsync(std::string address, std::optional<AssetKind> kind = std::nullopt,
+    base::Task<std::shared_ptr<Asset>> LoadAsync(const std::string& address,
+                                                 std::optional<AssetKind> kind = std::nullopt,
                                                  base::CancellationToken token = {});
 
     /// Loads every asset that carries the label, of every kind, in manifest order; a label that no asset carries

@@ -37,7 +37,7 @@ public:
     };
 
     /// Analytics files together stay below twice this size.
-    static constexpr std::uintmax_t AnalyticsFileLimit = 1024 * 1024;
+    static constexpr std::uintmax_t AnalyticsFileLimit = std::uintmax_t{1024} * 1024;
 
     SandboxBackend(std::filesystem::path folder, const base::IWallClock& clock, base::IRandom& random);
 

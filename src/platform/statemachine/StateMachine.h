@@ -137,6 +137,7 @@ private:
         // Hooks added or removed by a hook take effect from the next transition on, except that a removed one
         // is never called.
         std::vector<HookId> hooks;
+        hooks.reserve(_transitionHooks.size());
         for (const auto& entry : _transitionHooks) {
             hooks.push_back(entry.first);
         }
