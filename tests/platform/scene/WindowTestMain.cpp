@@ -9,8 +9,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -58,6 +60,13 @@ void WarmUpGraphics(const WindowTestHooks& hooks) {
 } // namespace
 
 int RunWindowTests(int argc, char* argv[], const WindowTestHooks& hooks) {
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* arg) { return std::string_view(arg).starts_with("--gtest_list_tests"); })) {
+        // Listing the cases (as the test runner does first) needs no window, and without one no Qt thread can be
+        // ending while the leak check at exit stops them.
+        ::testing::InitGoogleTest(&argc, argv);
+        return RUN_ALL_TESTS();
+    }
     // The software renderer draws on the calling thread: fewer threads for the leak check to stop.
     qputenv("LP_NUM_THREADS", "0");
     Window::PrepareGraphics();
