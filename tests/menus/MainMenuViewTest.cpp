@@ -124,6 +124,21 @@ TEST_F(MainMenuViewTest, TheProgressLineCountsOpenedEpisodesBeyondTheFirst) {
     }
 }
 
+TEST_F(MainMenuViewTest, ANewStorysProgressLineReadsAsNoEpisodeUnlockedYetInEveryLanguage) {
+    const struct {
+        const char* language;
+        const char* line;
+    } cases[] = {{"en", "3 episodes · 0 unlocked with tickets"}, {"es", "3 episodios · 0 desbloqueados con entradas"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        localization->SetLanguage(QString::fromLatin1(c.language));
+        OpenMainMenu("StorySchool");
+        EXPECT_EQ(Text("storyProgress"), QString::fromUtf8(c.line));
+        unloader->Dispose();
+        Run(2);
+    }
+}
+
 TEST_F(MainMenuViewTest, EpisodeCardsShowTheirProgressPieces) {
     struct Case {
         std::optional<float> progress;
@@ -211,7 +226,9 @@ TEST_F(MainMenuViewTest, CoversStillLoadingSurviveAStoryChangeWhileTheOldStorysP
     view->OnStoryChanged(2);
     ASSERT_TRUE(RunUntil([&] {
         const auto covers = Covers();
-        return std::all_of(covers.begin(), covers.end(), [](const QString& c) { return !c.isEmpty(); });
+        const auto cards = CardIds();
+        return std::all_of(covers.begin(), covers.end(), [](const QString& c) { return !c.isEmpty(); }) &&
+               std::none_of(cards.begin(), cards.end(), [](const std::string& id) { return id.empty(); });
     })) << "every page keeps its cover";
     EXPECT_THAT(Covers(),
                 ElementsAre("image://sprites/StorySchool_FullPreview", "image://sprites/StoryMovie_FullPreview",
@@ -250,6 +267,17 @@ TEST_F(MainMenuViewTest, AMissingTermGalleryOrShopItemHidesOnlyItsWidget) {
     EXPECT_EQ(Find<scene::Label>("storyProgress"), nullptr) << "so is the progress line";
     EXPECT_EQ(Find<scene::Label>("freeTicketProgress"), nullptr) << "and the free-ticket widget";
     EXPECT_EQ(Text("storyName"), "Hall Pass");
+    EXPECT_THAT(CardIds(), ElementsAre("School_E1", "School_E2", "School_E3"));
+    Tap(*Find<scene::Button>("playButton"));
+    EXPECT_EQ(plays, 1);
+}
+
+TEST_F(MainMenuViewTest, WithoutTheShopOrTheAdsTheRewardTilesStayHiddenAndTheRestWorks) {
+    shop = nullptr;
+    ads = nullptr;
+    OpenMainMenu("StorySchool");
+    EXPECT_EQ(GetScene().FindByName("adTile"), nullptr);
+    EXPECT_EQ(Find<scene::Label>("freeTicketProgress"), nullptr);
     EXPECT_THAT(CardIds(), ElementsAre("School_E1", "School_E2", "School_E3"));
     Tap(*Find<scene::Button>("playButton"));
     EXPECT_EQ(plays, 1);

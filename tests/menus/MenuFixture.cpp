@@ -6,6 +6,7 @@
 #include "core/assets/TermTranslator.h"
 #include "menus/SceneObjects.h"
 #include "menus/main_menu/MainMenuView.h"
+#include "menus/main_menu/NovelEpisodeView.h"
 #include "platform/assets/ContentManifest.h"
 #include "platform/assets/Template.h"
 #include "rules/catalogue/ITextAssetSource.h"
@@ -15,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 namespace menus::testing {
 
@@ -34,9 +36,11 @@ protomodel::config::MetaConfig ReadCatalogue(const QString& contentRoot, const r
     return rules::MetaConfigCreator(texts, terms).Convert(file.readAll().toStdString());
 }
 
-/// A new player: every story with empty progress and its first episode available.
+/// A new player: the starting balances, and every story with empty progress and its first episode available.
 protomodel::player::Profile NewProfile(const protomodel::config::MetaConfig& config) {
     protomodel::player::Profile profile;
+    profile.currencies.Set(1, 100);
+    profile.currencies.Set(2, 1);
     for (const auto& [id, story] : config.stories) {
         profile.storiesProgress.Set(id, "");
         protomodel::player::AvailableEpisodes available;
@@ -72,6 +76,9 @@ MenuFixture::MenuFixture() {
     server->profile = NewProfile(*server->config);
     container.BindInstance<rules::ITermTranslator>(terms);
     container.BindInstance<monetization::IShopController>(shop);
+    container.BindInstance<rules::IServer>(server);
+    container.BindInstance<core::IUIService>(ui);
+    container.Bind<core::IAssetUnloader, core::AssetUnloader>(base::Container::Lifetime::PerInjection);
 }
 
 MenuFixture::~MenuFixture() {
@@ -123,12 +130,19 @@ MainMenuView* MenuFixture::OpenMainMenu(const std::string& storyId, bool settle,
         beforeInit(*view);
     }
     base::Forget(view->Init(
-        server->config->stories.At(storyId), server, provider, *unloader, shop, ads, shop->bus, session, dailyRewards,
-        [this] { ++plays; }, [this] { ++shops; }, [this](const std::string& id) { episodesClicked.push_back(id); },
+        server->config->stories.At(storyId), server, provider, *unloader, shop, ads, shop ? shop->bus : silentShopBus,
+        session, dailyRewards, [this] { ++plays; }, [this] { ++shops; },
+        [this](const std::string& id) { episodesClicked.push_back(id); },
         [this](const protomodel::story::StoryConfig& story) { storiesChanged.push_back(story.storyId); },
         [this] { ++settings; }, base::CancellationToken::None()));
     if (settle) {
         Run(30);
+        // Episode cards are set up once their pictures have loaded off the main loop.
+        EXPECT_TRUE(RunUntil([this] {
+            const auto cards = GetScene().FindObjectsOfType<NovelEpisodeView>();
+            return std::none_of(cards.begin(), cards.end(), [](auto* card) { return card->EpisodeId().empty(); });
+        }));
+        Run(2);
     }
     return view;
 }

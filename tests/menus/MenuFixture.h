@@ -58,6 +58,8 @@ protected:
     std::shared_ptr<FakeShopController> shop = std::make_shared<FakeShopController>();
     std::shared_ptr<monetization::MockAdsService> ads = std::make_shared<monetization::MockAdsService>();
     std::shared_ptr<FakeDailyRewardsController> dailyRewards = std::make_shared<FakeDailyRewardsController>();
+    /// The bus handed to the menu when a test takes the shop away.
+    monetization::ShopDispatcher silentShopBus{"ShopDispatcher", monetization::ShopEventTypes{}};
     base::Container container;
 
     /// What the main menu's callbacks were called with.

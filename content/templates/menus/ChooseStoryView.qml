@@ -47,13 +47,17 @@ Item {
                 sourceSize: Qt.size(400, 400)
                 fillMode: Image.PreserveAspectCrop
             }
+            // Two lines at most, above the play mark.
             Text {
                 x: 460
-                y: 90
+                y: 60
                 width: parent.width - x - Theme.spaceL
                 text: poster.text
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                lineHeight: 0.95
                 color: Theme.cream
                 font.family: Theme.displayFont
                 font.pixelSize: Theme.typeHeading
@@ -61,7 +65,7 @@ Item {
             }
             Rectangle {
                 x: 460
-                y: parent.height - height - 60
+                y: parent.height - height - 48
                 width: 136
                 height: 136
                 radius: 68

@@ -2,8 +2,11 @@ import QtQuick
 import QtQuick.Templates as T
 import Matinee
 import theme
+import "../shop"
+import "../tickets"
 
-// The main menu: the story carousel on top of a scrolling page with the story's details, and the bar at the bottom.
+// The main menu: the story carousel on top of a scrolling page with the story's details, the balances over it and
+// the bar at the bottom.
 Item {
     id: screen
     anchors.fill: parent
@@ -29,7 +32,43 @@ Item {
         menu: bar
         freeTicketsView: freeTicketsView
         adsSlotHolder: adTile
+        adsSlot: adTileView.slot
         dailyRewardsPanel: ticketTimer
+        dailyRewardsView: dailyPanel.view
+    }
+
+    readonly property int rewardCardHeight: 540
+    readonly property int rewardTileWidth: 400
+
+    // A card that offers something for a watched ad: its icon and title, what it gives, and room on the right for
+    // the tile that shows the ad. Extra children go under the title.
+    component RewardCard: Card {
+        id: rewardCard
+        implicitHeight: rewardColumn.height + 2 * Theme.spaceM
+        property url iconSource
+        property string titleTerm
+        property string descriptionTerm
+        property color accent
+        property Item tile
+        default property alias extra: rewardExtra.data
+
+        Column {
+            id: rewardColumn
+            x: Theme.spaceM
+            anchors.verticalCenter: parent.verticalCenter
+            width: (rewardCard.tile ? rewardCard.tile.x : rewardCard.width) - x - Theme.spaceM
+            spacing: Theme.spaceS
+
+            Image {
+                source: rewardCard.iconSource
+                width: 96
+                height: 96
+                sourceSize: Qt.size(96, 96)
+            }
+            Title { width: parent.width; term: rewardCard.titleTerm; color: rewardCard.accent; maximumLineCount: 3 }
+            Column { id: rewardExtra; width: parent.width }
+            Caption { width: parent.width; term: rewardCard.descriptionTerm; color: Theme.creamMuted; maximumLineCount: 4 }
+        }
     }
 
     // A label over its section, in the accent colour.
@@ -105,10 +144,12 @@ Item {
             width: page.width
             spacing: Theme.spaceM
 
+            // A square, as wide as the screen unless that would leave too little of the page on a short screen.
             Item {
                 id: carouselFrame
-                width: parent.width
+                width: Math.min(parent.width, screen.height - 720)
                 height: width
+                anchors.horizontalCenter: parent.horizontalCenter
 
                 Carousel {
                     id: stories
@@ -195,7 +236,9 @@ Item {
                 objectName: "ticketTimer"
                 x: Theme.spaceL
                 width: parent.width - 2 * Theme.spaceL
-                height: 260
+                height: 420
+
+                DailyRewardsPanel { id: dailyPanel; anchors.fill: parent }
             }
 
             SectionTitle { x: Theme.spaceL; width: parent.width - 2 * Theme.spaceL; term: "UI/Episodes" }
@@ -247,45 +290,50 @@ Item {
                 }
             }
 
-            Card {
+            SectionTitle { x: Theme.spaceL; width: parent.width - 2 * Theme.spaceL; term: "UI/Free_Rewards" }
+
+            Item {
+                id: freeTickets
                 x: Theme.spaceL
                 width: parent.width - 2 * Theme.spaceL
-                height: freeTicketsColumn.height + 2 * Theme.spaceL
-                visible: freeTickets.visible
+                height: Math.max(screen.rewardCardHeight, ticketCard.implicitHeight)
 
-                Item {
-                    id: freeTickets
+                FreeTicketsForAdView {
+                    id: freeTicketsView
+                    progressText: ticketProgress
+                    shopItemSlotHolder: partTicketTile
+                    shopItemSlot: partTicketTileView.slot
+                }
+
+                RewardCard {
+                    id: ticketCard
                     anchors.fill: parent
+                    iconSource: "../../art/icons/ticket.svg"
+                    titleTerm: "UI/Free_Tickets_Title"
+                    accent: Theme.gold
+                    descriptionTerm: "Shop/part_ticket/Description"
+                    tile: partTicketTile
 
-                    FreeTicketsForAdView {
-                        id: freeTicketsView
-                        progressText: ticketProgress
-                        shopItemSlotHolder: partTicketTile
+                    Heading {
+                        id: ticketProgress
+                        objectName: "freeTicketProgress"
+                        color: Theme.gold
+                        maximumLineCount: 1
                     }
+                }
+                Group {
+                    id: partTicketTile
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spaceM
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: screen.rewardTileWidth
+                    height: parent.height - 2 * Theme.spaceM
 
-                    Column {
-                        id: freeTicketsColumn
-                        x: Theme.spaceL
-                        y: Theme.spaceL
-                        width: parent.width - 2 * Theme.spaceL
-                        spacing: Theme.spaceS
-
-                        Row {
-                            spacing: Theme.spaceS
-                            Image {
-                                source: "../../art/icons/ticket.svg"
-                                width: 96
-                                height: 96
-                                sourceSize: Qt.size(96, 96)
-                            }
-                            Title {
-                                anchors.verticalCenter: parent.verticalCenter
-                                term: "UI/Free_Tickets_Title"
-                                color: Theme.gold
-                            }
-                        }
-                        Body { id: ticketProgress; objectName: "freeTicketProgress"; width: parent.width }
-                        Group { id: partTicketTile; width: parent.width; height: 300 }
+                    ShopTile {
+                        id: partTicketTileView
+                        objectName: "partTicketTile"
+                        anchors.fill: parent
+                        defaultIcon: Qt.resolvedUrl("../../art/shop/part_ticket_Icon.svg")
                     }
                 }
             }
@@ -294,9 +342,69 @@ Item {
                 id: adTile
                 x: Theme.spaceL
                 width: parent.width - 2 * Theme.spaceL
-                height: 300
+                height: Math.max(screen.rewardCardHeight, popcornCard.implicitHeight)
+
+                RewardCard {
+                    id: popcornCard
+                    anchors.fill: parent
+                    iconSource: "../../art/icons/popcorn.svg"
+                    titleTerm: "Shop/soft_xs_2"
+                    accent: Theme.popcorn
+                    descriptionTerm: "Shop/soft_xs_2/Description"
+                    tile: adTileHolder
+                }
+                Item {
+                    id: adTileHolder
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spaceM
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: screen.rewardTileWidth
+                    height: parent.height - 2 * Theme.spaceM
+
+                    ShopTile {
+                        id: adTileView
+                        objectName: "adTile"
+                        anchors.fill: parent
+                        defaultIcon: Qt.resolvedUrl("../../art/shop/soft_xs_2_Icon.svg")
+                    }
+                }
             }
         }
+    }
+
+    // The balances ride over the top of the page; a tap opens the shop on that currency.
+    Item {
+        id: balances
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Theme.touchTarget + 2 * Theme.spaceS
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#d9120c1a" }
+                GradientStop { position: 1.0; color: "#00120c1a" }
+            }
+        }
+        // Once the page scrolls, the bar closes over what passes under it.
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.ink
+            opacity: Math.max(0, Math.min(0.96, page.contentY / 300))
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.plumLine }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spaceM
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spaceS
+
+            CurrencyCounter { id: popcornBalance; objectName: "popcornBalance"; currency: 1; categoryId: "popcorn"; source: 0 }
+            CurrencyCounter { id: ticketBalance; objectName: "ticketBalance"; currency: 2; categoryId: "tickets"; source: 0 }
+        }
+        SetFlexiblePanelWidth { backgroundImage: popcornBalance; textGO: popcornBalance.content; offset: 2 * Theme.spaceS }
+        SetFlexiblePanelWidth { backgroundImage: ticketBalance; textGO: ticketBalance.content; offset: 2 * Theme.spaceS }
     }
 
     Rectangle {

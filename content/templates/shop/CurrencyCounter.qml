@@ -12,7 +12,9 @@ Item {
     property var categoriesView: null
     property url icon: currency === 2 ? Qt.resolvedUrl("../../art/currency/Ticket.svg")
                                       : Qt.resolvedUrl("../../art/currency/Popcorn.svg")
-    implicitWidth: 260
+    /// The icon, amount and plus, for a panel fitter to measure.
+    property alias content: row
+    implicitWidth: Math.max(260, row.width + 2 * Theme.spaceS)
     implicitHeight: Theme.touchTarget
 
     CurrencyElementView {
@@ -43,6 +45,7 @@ Item {
         }
     }
     Row {
+        id: row
         anchors.centerIn: parent
         spacing: Theme.spaceS / 2
         Art {

@@ -67,7 +67,8 @@ Item {
         spacing: Theme.spaceS
 
         Caption { term: "Shop/Offer_Badge"; color: Theme.coral; maximumLineCount: 1 }
-        Heading { id: name; width: parent.width; maximumLineCount: 2 }
+        // One line in most languages, so that the counts keep clear of the price.
+        Title { id: name; width: parent.width; maximumLineCount: 2; font.bold: true }
         Row {
             spacing: Theme.spaceS
             Art { id: firstIcon; width: 80; height: 80; color: "transparent" }

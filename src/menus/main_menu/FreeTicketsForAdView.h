@@ -31,7 +31,7 @@ class FreeTicketsForAdView : public scene::Component, public base::Listener {
     Q_OBJECT
     Q_PROPERTY(scene::Label* progressText MEMBER _progressText REQUIRED)
     Q_PROPERTY(scene::Widget* shopItemSlotHolder MEMBER _shopItemSlotHolder REQUIRED)
-    /// The tile; left out while the shop's tiles are not part of the game.
+    /// The tile; without it the tile's place stays hidden.
     Q_PROPERTY(scene::Component* shopItemSlot MEMBER _shopItemSlot)
 
 public:

@@ -324,6 +324,14 @@ base::Task<> MainMenuView::InitShopTiles(std::shared_ptr<monetization::IAdsServi
                                          std::shared_ptr<monetization::IShopController> shopController,
                                          base::Dispatcher<monetization::IShopEvent>& shopBus,
                                          base::CancellationToken token) {
+    if (!adsService || !shopController) {
+        // Without the shop or the ads the tiles could neither show an ad nor sell anything.
+        base::log::Error("[MainMenuView:Init] no shop or ads in the game: the ad tile and the free-ticket widget stay "
+                         "hidden");
+        _adsSlotHolder->SetActive(false);
+        _freeTicketsView->Object()->setVisible(false);
+        co_return;
+    }
     std::vector<base::Task<>> setUps;
     const auto* adItem = _config->shopItems.TryGet(AdShopItemId);
     auto* adSlot = dynamic_cast<monetization::IShopItemSlot*>(_adsSlot);

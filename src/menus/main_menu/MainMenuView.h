@@ -71,7 +71,7 @@ class MainMenuView : public scene::Component {
     Q_PROPERTY(menus::FreeTicketsForAdView* freeTicketsView MEMBER _freeTicketsView REQUIRED)
     Q_PROPERTY(scene::Widget* adsSlotHolder MEMBER _adsSlotHolder REQUIRED)
     Q_PROPERTY(scene::Widget* dailyRewardsPanel MEMBER _dailyRewardsPanel REQUIRED)
-    /// The ad tile and the ticket timer's panel; left out while those parts of the shop are not in the game.
+    /// The ad tile and the ticket timer's panel; a screen without them keeps their places hidden.
     Q_PROPERTY(scene::Component* adsSlot MEMBER _adsSlot)
     Q_PROPERTY(scene::Component* dailyRewardsView MEMBER _dailyRewardsView)
 

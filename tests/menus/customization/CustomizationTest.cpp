@@ -512,5 +512,36 @@ TEST_F(CustomizationTest, BuildsAskedForWhileOneRunsFollowItOneAfterTheOther) {
               (std::vector<std::string>{"KQ_Hair_Curls", "KQ_Hair_Ponytail", "KQ_Hair_Shaved", "KQ_Hair_Bob"}));
 }
 
+// Pictures of the dressing room at each screen size and in each language, for looking at by eye: run by hand with
+// --gtest_also_run_disabled_tests and MATINEE_SCREENSHOT_DIR set.
+TEST_F(CustomizationTest, DISABLED_PicturesAtEverySizeAndLanguage) {
+    ShowFor("KQ");
+    for (const QSize size : {QSize(540, 960), QSize(450, 1000), QSize(768, 1024)}) {
+        window->Native().resize(size);
+        for (const char* language : {"en", "es"}) {
+            terms->SetLanguage(QString::fromLatin1(language));
+            GetScene().RefreshTerms();
+            Settle();
+            const QString name = QStringLiteral("customization-%1-%2x%3-")
+                                     .arg(QString::fromLatin1(language))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            TapTile("KQ_Hair_Bob");
+            SaveScreenshot(name + QStringLiteral("buy"));
+            TapTab("Accessory");
+            TapTile("KQ_Accessory_Glasses");
+            SaveScreenshot(name + QStringLiteral("buy-tickets"));
+            TapTab("Hair");
+            TapTile("KQ_Hair_Curls");
+            SaveScreenshot(name + QStringLiteral("browsing"));
+            Tap(*Field<scene::Button>("continueButton"));
+            Settle();
+            SaveScreenshot(name + QStringLiteral("confirmation"));
+            Tap(*Field<ConfirmationWindowView>("confirmationPanel")->property("cancelButton").value<scene::Button*>());
+            Settle();
+        }
+    }
+}
+
 } // namespace
 } // namespace menus::testing
