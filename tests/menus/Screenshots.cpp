@@ -5,6 +5,7 @@
 #include "MenuGame.h"
 #include "core/windows/TransitionSource.h"
 #include "menus/settings/SettingsView.h"
+#include "monetization/ads/SandboxAdView.h"
 #include "monetization/shop/BuyButton.h"
 #include "monetization/shop/ShopCategoryView.h"
 #include "monetization/shop/ShopItemSlot.h"
@@ -130,8 +131,11 @@ TEST_F(Screenshots, ShopAndItsWindows) {
                 break;
             }
         }
-        Settle(1.5);
-        Save(QStringLiteral("sandbox-ad"));
+        if (WaitFor([this] { return GetScene().FindObjectOfType<monetization::SandboxAdView>() != nullptr; })) {
+            Settle(1.5);
+            Save(QStringLiteral("sandbox-ad"));
+            TapTerm(monetization::SandboxAdView::SkipTerm);
+        }
         CloseWindows();
 
         Finish(buyCurrency->Show({}));

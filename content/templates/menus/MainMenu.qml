@@ -147,7 +147,7 @@ Item {
             // A square, as wide as the screen unless that would leave too little of the page on a short screen.
             Item {
                 id: carouselFrame
-                width: Math.min(parent.width, screen.height - 720)
+                width: Math.min(parent.width, screen.height - 800)
                 height: width
                 anchors.horizontalCenter: parent.horizontalCenter
 
