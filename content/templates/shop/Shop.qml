@@ -118,10 +118,13 @@ Item {
             term: "Shop/Title"
             anchors.left: back.right
             anchors.leftMargin: Theme.spaceM
+            anchors.right: balances.left
+            anchors.rightMargin: Theme.spaceS
             anchors.verticalCenter: parent.verticalCenter
             maximumLineCount: 1
         }
         Row {
+            id: balances
             anchors.right: parent.right
             anchors.rightMargin: Theme.spaceM
             anchors.verticalCenter: parent.verticalCenter
