@@ -16,7 +16,6 @@ Item {
         reloadButton: replay
         rateUsView: rating
         episodeNumber: number
-        storePage: "https://matinee.example/app"
     }
     EndEpisodeRewardPanelView {
         panel: reward

@@ -5,7 +5,6 @@
 #include "platform/script/CommandRegistry.h"
 #include "platform/script/Engine.h"
 #include "platform/script/IScriptSource.h"
-#include "platform/script/Parameter.h"
 #include "platform/script/Script.h"
 #include "platform/script/ScriptError.h"
 #include "platform/script/testing/TranscriptStage.h"
@@ -14,6 +13,7 @@
 #include "rules/catalogue/ITermTranslator.h"
 #include "rules/catalogue/ITextAssetSource.h"
 #include "rules/catalogue/MetaConfigCreator.h"
+#include "story/commands/StoryCommands.h"
 
 #include <QFileInfo>
 #include <filesystem>
@@ -78,68 +78,6 @@ public:
 private:
     const assets::ContentManifest& _manifest;
 };
-
-/// A stand-in for one of the game's script commands with the parameters the game declares, so that the engine
-/// checks every line's names and values as it does in the game.
-class GameCommand final : public script::Command {
-public:
-    enum class Type { Text, Integer, Flag };
-    explicit GameCommand(const std::vector<std::pair<std::string, Type>>& parameters) {
-        for (const auto& [name, type] : parameters) {
-            switch (type) {
-            case Type::Text:
-                _parameters.push_back(std::make_unique<script::StringParameter>(*this, name));
-                break;
-            case Type::Integer:
-                _parameters.push_back(std::make_unique<script::IntegerParameter>(*this, name));
-                break;
-            case Type::Flag:
-                _parameters.push_back(std::make_unique<script::BooleanParameter>(*this, name));
-                break;
-            }
-        }
-    }
-    base::Task<> Execute(base::CancellationToken) override { co_return; }
-
-private:
-    std::vector<std::unique_ptr<script::Parameter>> _parameters;
-};
-
-void RegisterGameCommands(script::CommandRegistry& registry) {
-    using T = GameCommand::Type;
-    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, T>>>> commands = {
-        {"changePersonality", {{"characterId", T::Text}, {"personalityId", T::Text}, {"changeValue", T::Integer}}},
-        {"ChangeReputation", {{"MainCharacterId", T::Text}, {"CharacterId", T::Text}, {"ValueChange", T::Integer}}},
-        {"ChangeSkin", {{"characterId", T::Text}, {"skinId", T::Text}, {"enabled", T::Flag}}},
-        {"checkDecision", {{"decisionId", T::Text}}},
-        {"getPersonality", {{"characterId", T::Text}, {"personalityId", T::Text}}},
-        {"GetReputation", {{"MainCharacterId", T::Text}, {"CharacterId", T::Text}}},
-        {"getUnopenedDecisions", {}},
-        {"hideChar", {{"Id", T::Text}}},
-        {"keyDecision", {{"decisionId", T::Text}}},
-        {"MarkCompletedStory", {}},
-        {"MarkEpisodeProgress", {}},
-        {"PersonalitiesComparison",
-         {{"CharacterId", T::Text},
-          {"Personality1Id", T::Text},
-          {"Personality2Id", T::Text},
-          {"Path1Link", T::Text},
-          {"Path2Link", T::Text}}},
-        {"ReputationComparison",
-         {{"MainCharacterId", T::Text},
-          {"FirstCharacterId", T::Text},
-          {"SecondCharacterId", T::Text},
-          {"Path1Link", T::Text},
-          {"Path2Link", T::Text}}},
-        {"showChar", {{"Id", T::Text}}},
-        {"showHint", {{"id", T::Text}}},
-        {"ShowNotification", {{"textKey", T::Text}, {"iconKey", T::Text}}},
-        {"SaveProfile", {}},
-    };
-    for (const auto& [name, parameters] : commands) {
-        registry.Register(name, [parameters] { return std::make_unique<GameCommand>(parameters); });
-    }
-}
 
 // What the game's screens and commands name; story content provides the rest.
 const std::set<std::string> Windows = {"EpisodeEndWindow", "CustomizationUI"};
@@ -438,7 +376,8 @@ private:
         options.locales = {"en"};
         options.locales.insert(options.locales.end(), _languages.begin(), _languages.end());
         script::Engine engine(options);
-        RegisterGameCommands(engine.Commands());
+        // The game's own commands, so that the engine checks every line's names and values as it does in play.
+        story::StoryCommands::Register(engine);
 
         if (story.episodes.empty()) {
             Problem("story {}: no episodes", story.storyId);

@@ -5,6 +5,7 @@
 #include "core/assets/AssetProvider.h"
 #include "core/assets/AssetUnloader.h"
 #include "core/session/SceneContext.h"
+#include "core/session/StorePage.h"
 #include "monetization/ads/MockAdsService.h"
 #include "monetization/shop/IShopController.h"
 #include "monetization/tickets/IBuyCurrencyViewController.h"
@@ -96,6 +97,8 @@ public:
         host = std::make_shared<ScriptEngineHost>(container, GetScene(), GetCanvas(), *assetSystem,
                                                   slots.path().toStdString(), &scripts);
         container.BindInstance<IScriptEngineHost>(host);
+        container.BindInstance<core::StorePage>(
+            std::make_shared<core::StorePage>(core::StorePage{"https://matinee.example/app"}));
         auto start = host->StartEngine();
         // The stage's templates compile off the frame, which takes a while on a busy machine.
         Settle([&] { return start.IsDone(); }, 600);

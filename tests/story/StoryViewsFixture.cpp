@@ -1,5 +1,7 @@
 #include "StoryViewsFixture.h"
 
+#include "core/session/StorePage.h"
+
 namespace story::testing {
 
 StoryViewsFixture::StoryViewsFixture()
@@ -30,6 +32,8 @@ void StoryViewsFixture::Start() {
     container.BindInstance<monetization::IAdsService>(ads);
     container.BindInstance<core::IAssetProvider>(assetProvider);
     container.BindInstance<IScriptEngineHost>(host);
+    container.BindInstance<core::StorePage>(
+        std::make_shared<core::StorePage>(core::StorePage{"https://matinee.example/app"}));
     container.Bind<core::IAssetUnloader, core::AssetUnloader>(base::Container::Lifetime::PerInjection);
     sceneContext.emplace(container);
     auto start = host.StartEngine();

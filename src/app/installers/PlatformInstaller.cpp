@@ -7,6 +7,7 @@
 #include "base/IWallClock.h"
 #include "core/assets/TermTranslator.h"
 #include "core/assets/TextAssetSource.h"
+#include "core/session/StorePage.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/backend/SandboxBackend.h"
 #include "platform/localization/LocalizationManager.h"
@@ -31,7 +32,8 @@ void PlatformInstaller::InstallBindings(base::Container& container) {
         .BindInstance<backend::ICloudSave>(p.backend)
         .BindInstance<notifications::ILocalNotifications>(p.notifications)
         .BindInstance<IApplicationSettings>(p.application)
-        .BindInstance<DataFolder>(std::make_shared<DataFolder>(p.dataFolder));
+        .BindInstance<DataFolder>(std::make_shared<DataFolder>(p.dataFolder))
+        .BindInstance<core::StorePage>(std::make_shared<core::StorePage>(core::StorePage::FromJson(p.settingsText)));
     auto terms = p.terms;
     container.BindInstance<rules::ITermTranslator>(
         KeepAlive<rules::ITermTranslator>(new core::TermTranslator(*terms), terms));

@@ -4,6 +4,7 @@
 #include "core/assets/IAssetProvider.h"
 #include "core/assets/IAssetUnloader.h"
 #include "core/session/IGameSessionService.h"
+#include "core/session/StorePage.h"
 #include "core/windows/IUIService.h"
 #include "monetization/ads/IAdsService.h"
 #include "monetization/ads/IStoryAdsManager.h"

@@ -5,6 +5,7 @@
 #include "core/assets/IAssetProvider.h"
 #include "core/assets/IAssetUnloader.h"
 #include "core/session/IGameSessionService.h"
+#include "core/session/StorePage.h"
 #include "core/windows/IUIService.h"
 #include "monetization/ads/IAdsService.h"
 #include "monetization/shop/IShopController.h"
@@ -60,7 +61,7 @@ void EpisodeEndWindowView::Construct(
     std::shared_ptr<monetization::IShopController> shopController, std::shared_ptr<core::IAnalyticsService> analytics,
     std::shared_ptr<monetization::IAdsService> adsService, std::shared_ptr<core::IAssetProvider> assetProvider,
     std::shared_ptr<monetization::IDailyRewardsController> dailyRewardsController,
-    std::shared_ptr<IScriptEngineHost> engineHost) {
+    std::shared_ptr<IScriptEngineHost> engineHost, std::shared_ptr<core::StorePage> storePage) {
     _gameSessionService = std::move(gameSession);
     _server = std::move(server);
     _uiService = std::move(uiService);
@@ -71,6 +72,7 @@ void EpisodeEndWindowView::Construct(
     _assetProvider = std::move(assetProvider);
     _dailyRewardsController = std::move(dailyRewardsController);
     _engineHost = std::move(engineHost);
+    _storePage = QUrl(QString::fromStdString(storePage->address));
 }
 
 script::Engine& EpisodeEndWindowView::Engine() const {

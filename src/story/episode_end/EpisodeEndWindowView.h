@@ -20,6 +20,7 @@ class IAssetProvider;
 class IAssetUnloader;
 class IGameSessionService;
 class IUIService;
+struct StorePage;
 } // namespace core
 namespace monetization {
 class IAdsService;
@@ -52,7 +53,6 @@ class EpisodeEndWindowView : public scene::Component {
     Q_PROPERTY(story::RateUsView* rateUsView MEMBER _rateUsView REQUIRED)
     Q_PROPERTY(scene::Label* episodeNumber MEMBER _episodeNumber REQUIRED)
     /// The app's page in the store, opened from a story's last episode.
-    Q_PROPERTY(QUrl storePage MEMBER _storePage REQUIRED)
 
 public:
     static constexpr const char* WindowName = "EpisodeEndWindow";
@@ -62,9 +62,10 @@ public:
     static constexpr const char* ScriptText2 = "@markEpisodeProgress";
     static constexpr const char* ScriptText3 = "@markCompletedStory";
 
-    using Inject = base::Deps<core::IGameSessionService, rules::IServer, core::IUIService, core::IAssetUnloader,
-                              monetization::IShopController, core::IAnalyticsService, monetization::IAdsService,
-                              core::IAssetProvider, monetization::IDailyRewardsController, IScriptEngineHost>;
+    using Inject =
+        base::Deps<core::IGameSessionService, rules::IServer, core::IUIService, core::IAssetUnloader,
+                   monetization::IShopController, core::IAnalyticsService, monetization::IAdsService,
+                   core::IAssetProvider, monetization::IDailyRewardsController, IScriptEngineHost, core::StorePage>;
     using Component::Component;
     ~EpisodeEndWindowView() override;
 
@@ -75,7 +76,7 @@ public:
                    std::shared_ptr<monetization::IAdsService> adsService,
                    std::shared_ptr<core::IAssetProvider> assetProvider,
                    std::shared_ptr<monetization::IDailyRewardsController> dailyRewardsController,
-                   std::shared_ptr<IScriptEngineHost> engineHost);
+                   std::shared_ptr<IScriptEngineHost> engineHost, std::shared_ptr<core::StorePage> storePage);
 
 protected:
     void OnEnabled() override;
