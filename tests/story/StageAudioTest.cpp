@@ -44,8 +44,8 @@ protected:
     void Clip(const QString& name, double seconds) {
         const auto frames = static_cast<quint32>(seconds * ClipRate);
         QByteArray data(static_cast<qsizetype>(frames) * 2, '\0');
-        for (quint32 i = 0; i < frames; ++i) {
-            qToLittleEndian<qint16>(static_cast<qint16>(Level * 32767), data.data() + i * 2);
+        for (qsizetype i = 0; i < data.size(); i += 2) {
+            qToLittleEndian<qint16>(static_cast<qint16>(Level * 32767), data.data() + i);
         }
         QByteArray header;
         const auto u32 = [&header](quint32 value) {
@@ -97,7 +97,7 @@ protected:
     /// What the device hears over the next stretch of time.
     std::vector<float> Listen(std::chrono::duration<double> length) {
         std::vector<float> samples(static_cast<std::size_t>(length.count() * StreamRate));
-        const qint64 bytes = static_cast<qint64>(samples.size() * sizeof(float));
+        const auto bytes = static_cast<qint64>(samples.size()) * static_cast<qint64>(sizeof(float));
         EXPECT_EQ(audio.Mixer().read(reinterpret_cast<char*>(samples.data()), bytes), bytes);
         return samples;
     }
