@@ -7,8 +7,11 @@
 #include "platform/script/Parameter.h"
 #include "platform/script/PrinterManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace script {
@@ -505,11 +508,14 @@ std::pair<std::size_t, bool> Rematch(const Script& script, const nlohmann::json&
     if (index < items.size() && items[index].source == source) {
         return {index, true};
     }
-    int line = saved.value("line", 0);
+    // Read as a double and kept to the range of line numbers, so that no number in the file overflows; distances
+    // are taken in 64 bits.
+    constexpr double FirstLine = std::numeric_limits<int>::min(), LastLine = std::numeric_limits<int>::max();
+    const auto line = static_cast<std::int64_t>(std::clamp(saved.value("line", 0.0), FirstLine, LastLine));
+    const auto distance = [line](const Item& item) { return std::abs(item.line - line); };
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].source == source &&
-            (!best || std::abs(items[i].line - line) < std::abs(items[*best].line - line))) {
+        if (items[i].source == source && (!best || distance(items[i]) < distance(items[*best]))) {
             best = i;
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/script/SlotLoadError.h"
 
 #include <fstream>
+#include <regex>
 
 namespace script::testing {
 namespace {
@@ -178,6 +179,25 @@ TEST_F(StateTest, AnEditedScriptResumesAtTheSameLineOrItsLabel) {
         LoadAfterRestart("slot");
         Lines seen = Seen();
         EXPECT_NE(std::find(seen.begin(), seen.end(), test.resumesWith), seen.end()) << test.edited;
+    }
+}
+
+TEST_F(StateTest, ASavedLineNumberBeyondAnyLineStillResumesByTheLinesText) {
+    Ready();
+    AddScript("Test", "First.\nSecond.\nThird.");
+    PlayScript("Test");
+    Tap();
+    Save("slot");
+    const auto path = GetEngine().State().Slots().PathOf("slot");
+    std::ifstream original(path);
+    const std::string saved((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    AddScript("Test", "New opening.\nFirst.\nSecond.\nThird.");
+    for (const std::string line : {"1e20", "-2147483648", "18446744073709551615"}) {
+        std::ofstream(path, std::ios::trunc)
+            << std::regex_replace(saved, std::regex("\"line\":[0-9]+"), "\"line\":" + line);
+        LoadAfterRestart("slot");
+        Lines seen = Seen();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "Dialogue: Second."), seen.end()) << line;
     }
 }
 
