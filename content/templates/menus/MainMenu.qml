@@ -493,12 +493,14 @@ Item {
                     TimeTagView { elapsedTime: timeText }
                     SetTagPanelWidth { backgroundImage: timePill; tagText: timeRow; offset: 64 }
                     Rectangle { id: timePill; height: parent.height; width: 160; radius: height / 2; color: "transparent"; border.width: 3; border.color: Theme.creamMuted }
-                    Row {
+                    // Its width is a binding, not a row's layout, so that the pill measures it before the next frame.
+                    Item {
                         id: timeRow
                         anchors.centerIn: timePill
-                        spacing: 10
-                        Image { source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Qt.size(40, 40); anchors.verticalCenter: parent.verticalCenter }
-                        Caption { id: timeText; objectName: "timeTag"; color: Theme.cream; anchors.verticalCenter: parent.verticalCenter }
+                        width: clockIcon.width + 10 + timeText.width
+                        height: 40
+                        Image { id: clockIcon; source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Qt.size(40, 40); anchors.verticalCenter: parent.verticalCenter }
+                        Caption { id: timeText; objectName: "timeTag"; x: clockIcon.width + 10; color: Theme.cream; anchors.verticalCenter: parent.verticalCenter }
                     }
                 }
             }

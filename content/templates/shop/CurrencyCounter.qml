@@ -44,11 +44,15 @@ Item {
             border.color: root.currency === 2 ? Theme.gold : Theme.popcorn
         }
     }
-    Row {
+    // Laid out by bindings, not by a row's layout pass, so that its width is known as soon as the amount is.
+    Item {
         id: row
+        readonly property real gap: Theme.spaceS / 2
         anchors.centerIn: parent
-        spacing: Theme.spaceS / 2
+        width: coin.width + row.gap + amount.width + row.gap + plus.width
+        height: 80
         Art {
+            id: coin
             width: 80
             height: 80
             anchors.verticalCenter: parent.verticalCenter
@@ -57,12 +61,15 @@ Item {
         }
         Title {
             id: amount
+            x: coin.width + row.gap
             anchors.verticalCenter: parent.verticalCenter
             maximumLineCount: 1
             color: root.currency === 2 ? Theme.gold : Theme.popcorn
         }
         // A plus: more of it is to be had in the shop.
         Rectangle {
+            id: plus
+            x: amount.x + amount.width + row.gap
             width: 48
             height: 48
             radius: 24
