@@ -179,6 +179,8 @@ protected:
 
         auto factories = std::make_shared<core::RootStateFactories>();
         factories->menu = [this] { return menu; };
+        factories->story = [this] { return story; };
+        factories->settings = [this] { return settings; };
         factories->chooseStory = [this] { return chooseStory; };
         container.BindInstance<core::GameStateMachine>(machine)
             .BindInstance<core::RootStateFactories>(factories)
@@ -236,6 +238,8 @@ protected:
     std::shared_ptr<base::ManualWallClock> clock = std::make_shared<base::ManualWallClock>();
     std::shared_ptr<RequestKeeper> menu = std::make_shared<RequestKeeper>();
     std::shared_ptr<RequestKeeper> chooseStory = std::make_shared<RequestKeeper>();
+    std::shared_ptr<RequestKeeper> story = std::make_shared<RequestKeeper>();
+    std::shared_ptr<RequestKeeper> settings = std::make_shared<RequestKeeper>();
     base::Container container;
     std::shared_ptr<RootState> root;
 };

@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 #include <chrono>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace core {
@@ -37,11 +38,8 @@ RootStateMachine::RootStateMachine(std::shared_ptr<GameStateMachine> stateMachin
 void RootStateMachine::Configure(StateID id, StateTrigger trigger, const StateFactory& make,
                                  std::shared_ptr<IState>& state) {
     if (!make) {
-        // While a state's layer is not in the game yet, its trigger still carries a request, so firing it stays
-        // valid and simply enters the empty state.
-        _stateMachine->SetTriggerParameter<StateRequestPtr>(trigger);
-        base::log::Warning("[RootStateMachine] no state is bound for state {}", static_cast<int>(id));
-        return;
+        throw std::invalid_argument(
+            fmt::format("[RootStateMachine] no factory makes the state {}", static_cast<int>(id)));
     }
     state = make();
     ConfigureStateWithTrigger(id, *state, trigger);

@@ -43,7 +43,7 @@ public:
     using Inject =
         base::Deps<GameStateMachine, RootStateFactories, AssetLoaderProgress, assets::AssetSystem, scene::Window>;
 
-    /// Makes the four states and configures each with its trigger; a state without a factory is left out.
+    /// Makes the four states and configures each with its trigger; a missing factory is an error naming its state.
     RootStateMachine(std::shared_ptr<GameStateMachine> stateMachine, std::shared_ptr<RootStateFactories> factories,
                      std::shared_ptr<AssetLoaderProgress> loaderProgress, std::shared_ptr<assets::AssetSystem> assets,
                      std::shared_ptr<scene::Window> window);

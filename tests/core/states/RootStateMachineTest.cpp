@@ -194,16 +194,9 @@ TEST_F(RootStateMachineTest, WithoutItsTemplatesInitializeFailsAndTransitionsRun
     EXPECT_THAT(lines, ElementsAre("Menu OnEntry, screen none"));
 }
 
-TEST_F(RootStateMachineTest, AStateWithoutAFactoryIsLeftOutAndItsTriggerStillTakesARequest) {
-    chooseStory.reset();
-    Build(std::make_shared<assets::AssetSystem>(ContentManifest(), &GetScene().Engine()), false);
-    Initialize();
-    auto fired = machine->Fire(StateTrigger::ToChooseStoryState, std::make_shared<IStateRequest>());
-    RunUntilDone(fired);
-    fired.Result();
-    EXPECT_EQ(machine->State(), StateID::ChooseStory);
-    EXPECT_EQ(chooseStory, nullptr);
-    EXPECT_TRUE(lines.empty());
+TEST_F(RootStateMachineTest, AStateWithoutAFactoryIsAnErrorNamingTheState) {
+    EXPECT_THAT([&] { Build(std::make_shared<assets::AssetSystem>(ContentManifest(), &GetScene().Engine()), false); },
+                ::testing::ThrowsMessage<std::invalid_argument>(::testing::HasSubstr("the state 5")));
 }
 
 } // namespace
