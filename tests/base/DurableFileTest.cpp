@@ -106,7 +106,7 @@ TEST_F(DurableFileTest, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
     EXPECT_FALSE(notAFile.ok);
     EXPECT_FALSE(notAFile.error.empty());
 
-    std::ofstream(folder / "empty");
+    { const std::ofstream created(folder / "empty"); }
     DurableFile::ReadResult empty = DurableFile::Read(folder / "empty");
     EXPECT_TRUE(empty.ok);
     EXPECT_TRUE(empty.content.empty());

@@ -97,7 +97,8 @@ TEST_F(TaskTest, ResultOfAFailedTaskRethrowsAndReadingEarlyIsAnError) {
 TEST_F(TaskTest, AwaitingAnEmptyTaskFailsTheAwaiter) {
     auto awaitTwice = [](Task<int>& task) -> Task<int> {
         int first = co_await std::move(task);
-        int second = co_await std::move(task);
+        // Awaiting the moved-from task is the point of this test.
+        int second = co_await std::move(task); // NOLINT(bugprone-use-after-move)
         co_return first + second;
     };
     Task<int> child = Immediate(1);

@@ -11,7 +11,7 @@ using namespace std::chrono;
 TEST(TicksTest, KnownMomentsConvertBothWays) {
     struct Case {
         sys_time<nanoseconds> time;
-        std::int64_t ticks;
+        std::int64_t ticks = 0;
     };
     const Case cases[] = {
         {sys_days{1970y / January / 1}, Ticks::UnixEpoch},

@@ -17,9 +17,10 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::system_clock;
 using core::TimeResult;
 
-Clock::time_point At(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
-    return std::chrono::sys_days{std::chrono::year{year} / month / day} + std::chrono::hours{hour} +
-           std::chrono::minutes{minute} + std::chrono::seconds{second};
+Clock::time_point At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return std::chrono::sys_days{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                                 std::chrono::day{static_cast<unsigned>(day)}} +
+           std::chrono::hours{hour} + std::chrono::minutes{minute} + std::chrono::seconds{second};
 }
 
 TEST(ServerTimeText, ReadsOnlyTheExactPatternAsUtc) {

@@ -107,10 +107,10 @@ TEST_F(ControlsTest, AFingerSwipesTheCarouselSidewaysAndScrollsTheListUpward) {
 
 TEST_F(ControlsTest, TheFirstMovementOfADragDecidesWhereItGoes) {
     const struct {
-        bool horizontal;
-        bool vertical;
+        bool horizontal = false;
+        bool vertical = false;
         QPointF movement;
-        bool toParent;
+        bool toParent = false;
     } cases[] = {
         {false, true, {30, 10}, true}, {false, true, {10, 30}, false}, {false, true, {20, 20}, false},
         {true, false, {10, 30}, true}, {true, false, {30, 10}, false}, {true, true, {30, 10}, false},
@@ -162,7 +162,8 @@ Item { anchors.fill: parent; Choice { objectName: "language"; anchors.centerIn: 
     QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, CentreOf(*dropdown));
     Settle();
     // The options open below the field, each a touch target high at the canvas's scale.
-    const QPoint third = CentreOf(*dropdown) + QPoint(0, dropdown->height() * 0.5 * 0.5 + 12 / 2 + 120 * 2.5 * 0.5);
+    const QPoint third =
+        CentreOf(*dropdown) + QPointF(0, dropdown->height() * 0.5 * 0.5 + 12 * 0.5 + 120 * 2.5 * 0.5).toPoint();
     QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, third);
     Settle();
     EXPECT_EQ(chosen, 2);
