@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Game.h"
+#include "app/Options.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace base {
+class IRandom;
+}
+namespace localization {
+class LocalizationManager;
+}
+
+namespace app {
+
+/// The command line's arguments after the program's name.
+QStringList Arguments(int argc, char* argv[]);
+
+/// Reads the game's options: the options, or the status to end with at once (after printing the help or the
+/// reason the command line can't be used, under the program's name).
+std::variant<Options, int> ReadOptions(const char* program, const QStringList& arguments, const QString& help);
+
+/// Makes the application object with the graphics that the window needs, and makes the game's types known to the
+/// templates.
+std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char* argv[]);
+
+/// One run of the game as the program makes it: the window over the content folder, the terms and assets, the
+/// platform under the data folder and the game on it. The game and its automatic player start through here, so
+/// they start the very same way; what drives the frame clock is left to each.
+class Launch {
+public:
+    /// Makes the window and everything the game stands on; the application object must exist.
+    explicit Launch(const Options& options);
+    ~Launch();
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+
+    scene::Window& Window() { return *_window; }
+    Game& GetGame() { return _game; }
+    localization::LocalizationManager& Terms() { return *_terms; }
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    const QString& ContentFolder() const { return _contentFolder; }
+
+    /// Gives the game other random numbers; before Start only.
+    void UseRandom(std::shared_ptr<base::IRandom> random);
+
+    /// Shows the window and starts the game; its screens come as the frame clock advances.
+    void Start();
+
+private:
+    QString _contentFolder;
+    std::filesystem::path _dataFolder;
+    std::unique_ptr<scene::Window> _window;
+    std::shared_ptr<localization::LocalizationManager> _terms;
+    Game _game; // last, so that it goes before the window and the terms its screens stand on
+};
+
+/// Makes SIGTERM end the program as closing its window does: through the event loop, so that writes can finish.
+void QuitOnTermination(QObject& owner);
+
+/// Lets the saves under way reach the disk once the game's loop has ended; answers the status to end with.
+int FinishRun(int status);
+
+} // namespace app
