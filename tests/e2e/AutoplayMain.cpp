@@ -1,0 +1,33 @@
+#include "AutoplayOptions.h"
+#include "Player.h"
+#include "app/Launch.h"
+#include "base/Log.h"
+#include "base/SystemRandom.h"
+
+#include <cstdio>
+
+// Leaks inside the system graphics, font and bus libraries are theirs, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libEGL\nleak:libLLVM\nleak:libxcb\nleak:libX11\n";
+}
+
+int main(int argc, char* argv[]) {
+    base::log::InitToStandardError();
+    const auto parsed = e2e::ParseAutoplayOptions(app::Arguments(argc, argv));
+    if (const auto* error = std::get_if<e2e::AutoplayOptionsError>(&parsed)) {
+        std::fprintf(stderr, "matinee-autoplay: %s\n", qPrintable(error->message));
+        return 2;
+    }
+    const auto& options = std::get<e2e::AutoplayOptions>(parsed);
+    if (options.game.help) {
+        std::fputs(qPrintable(e2e::AutoplayHelp()), stdout);
+        return 0;
+    }
+    const auto application = app::MakeApplication(argc, argv);
+    app::Launch launch(options.game);
+    // The game's own draws follow the seed too, so that a seed gives the same run.
+    launch.UseRandom(std::make_shared<base::SystemRandom>(options.seed));
+    e2e::Player player(launch, options);
+    launch.Start();
+    return app::FinishRun(player.Run());
+}

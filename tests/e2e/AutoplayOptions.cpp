@@ -1,0 +1,87 @@
+#include "AutoplayOptions.h"
+
+#include <limits>
+
+namespace e2e {
+namespace {
+
+/// A whole number from `low` up, or nothing.
+std::optional<std::uint64_t> ParseCount(const QString& text, std::uint64_t low) {
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok || value < low) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::variant<AutoplayOptions, AutoplayOptionsError> ParseAutoplayOptions(const QStringList& arguments) {
+    AutoplayOptions options;
+    QStringList gameArguments;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool ours = argument == QLatin1String("--story") || argument == QLatin1String("--episodes") ||
+                          argument == QLatin1String("--seed") || argument == QLatin1String("--monkey") ||
+                          argument == QLatin1String("--shots");
+        if (!ours) {
+            gameArguments << argument;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            return AutoplayOptionsError{QStringLiteral("option %1 needs a value (see --help)").arg(argument)};
+        }
+        const QString& value = arguments[++i];
+        if (argument == QLatin1String("--story")) {
+            options.story = value;
+        } else if (argument == QLatin1String("--shots")) {
+            options.shotsFolder = value;
+        } else if (argument == QLatin1String("--seed")) {
+            const auto seed = ParseCount(value, 0);
+            if (!seed) {
+                return AutoplayOptionsError{QStringLiteral("--seed wants a whole number, not '%1'").arg(value)};
+            }
+            options.seed = *seed;
+        } else {
+            const auto count = ParseCount(value, 1);
+            if (!count || *count > std::uint64_t(std::numeric_limits<int>::max())) {
+                return AutoplayOptionsError{QStringLiteral("%1 wants a count from 1, not '%2'").arg(argument, value)};
+            }
+            (argument == QLatin1String("--episodes") ? options.episodes : options.monkeyTaps) = int(*count);
+        }
+    }
+    const auto game = app::ParseOptions(gameArguments);
+    if (const auto* error = std::get_if<app::OptionsError>(&game)) {
+        return AutoplayOptionsError{error->message};
+    }
+    options.game = std::get<app::Options>(game);
+    if (options.game.help) {
+        return options;
+    }
+    if (options.story.isEmpty() && options.monkeyTaps == 0) {
+        return AutoplayOptionsError{QStringLiteral("give --story ID or --monkey TAPS (see --help)")};
+    }
+    if (options.episodes > 0 && options.story.isEmpty()) {
+        return AutoplayOptionsError{QStringLiteral("--episodes goes with --story (see --help)")};
+    }
+    return options;
+}
+
+QString AutoplayHelp() {
+    return QStringLiteral(
+               "usage: matinee-autoplay (--story ID [--episodes N] | --monkey TAPS) [--seed N] [--shots DIR] [game "
+               "options]\n"
+               "Plays the real game on a stepped clock with pointer and key events only.\n"
+               "  --story ID      play that story from where the data folder stands to its end\n"
+               "  --episodes N    with --story: stop after N episodes\n"
+               "  --monkey TAPS   random taps, double taps, drags and typing everywhere\n"
+               "  --seed N        the draws of answers and input (default 1); the same seed gives the same run\n"
+               "  --shots DIR     save a PNG of each kind of screen met\n"
+               "It ends non-zero on a crash, a screen it can't leave, a negative balance or (with --story) a logged "
+               "error.\n"
+               "game options:\n") +
+           app::OptionsHelp().section(QLatin1Char('\n'), 1);
+}
+
+} // namespace e2e

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Options.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace e2e {
+
+/// What one run of the automatic player is asked to do, on top of the game's own options.
+struct AutoplayOptions {
+    app::Options game;
+    QString story;          ///< the story to play to its end; empty: no story
+    int episodes = 0;       ///< with a story: how many episodes at most; 0: to the story's end
+    int monkeyTaps = 0;     ///< random taps, drags and typing; 0: none
+    std::uint64_t seed = 1; ///< draws the answers and the random input
+    QString shotsFolder;    ///< empty: no screenshots
+};
+
+/// A command line that can't be used, as the one line to tell the user.
+struct AutoplayOptionsError {
+    QString message;
+};
+
+/// Takes the player's own options out and reads the rest as the game's; `game.help` asks for the help.
+std::variant<AutoplayOptions, AutoplayOptionsError> ParseAutoplayOptions(const QStringList& arguments);
+
+/// The text that --help prints.
+QString AutoplayHelp();
+
+} // namespace e2e

@@ -1,0 +1,422 @@
+#include "Player.h"
+
+#include "app/Launch.h"
+#include "base/DurableFile.h"
+#include "base/FrameClock.h"
+#include "base/Log.h"
+#include "model/proto/player/profile.pm.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/scene/Window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+/// Each step shows the game one frame of this length: waits and fades pass in no real time.
+constexpr auto frameLength = std::chrono::microseconds(33'333);
+constexpr int framesPerSecond = 30;
+/// How long the start-up may take, in frames of the game.
+constexpr int startUpFrames = 60 * framesPerSecond;
+/// Moves in a row that change nothing before a screen counts as one that can't be left.
+constexpr int storyMovesWithoutChange = 40;
+constexpr int monkeyMovesWithoutChange = 60;
+/// A story longer than this has gone round in circles.
+constexpr int storyMovesAtMost = 20'000;
+
+const char* const profileFile = "LocalProfile.bytes";
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+} // namespace
+
+Player::Player(app::Launch& launch, AutoplayOptions options)
+    : _launch(launch), _options(std::move(options)), _window(launch.Window().Native()),
+      _pointer(_window, [this] { Step(); }), _random(_options.seed) {}
+
+int Player::Run() {
+    const bool played =
+        WaitForFirstScreen() && (_options.story.isEmpty() || PlayStory()) && (_options.monkeyTaps == 0 || PlayMonkey());
+    if (played) {
+        Settle(framesPerSecond);
+        CheckBalances();
+    }
+    if (_fault) {
+        base::log::Error("[Autoplay] FAILED after {} moves: {}", _moves, *_fault);
+        return 1;
+    }
+    QStringList kinds = _kindsMet.values();
+    kinds.sort();
+    base::log::Info("[Autoplay] done: {} moves, {} episodes ended, {} errors logged, screens met: {}", _moves,
+                    _episodesEnded, _errors.Errors().size(), kinds.join(QStringLiteral(", ")).toStdString());
+    return 0;
+}
+
+void Player::Step() {
+    QCoreApplication::processEvents();
+    // Draw now rather than when the screen's refresh would come: layouts settle as they are drawn.
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&_window, &draw);
+    base::FrameClock::Main().Advance(frameLength);
+}
+
+void Player::Steps(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        Step();
+    }
+}
+
+void Player::Settle(int frames) {
+    std::size_t last = Screen::Read(_window).Fingerprint();
+    int still = 0;
+    for (int frame = 0; frame < frames && still < 4; ++frame) {
+        Step();
+        const std::size_t now = Screen::Read(_window).Fingerprint();
+        still = now == last && !base::DurableFile::IsWriting() ? still + 1 : 0;
+        last = now;
+    }
+}
+
+Screen Player::Look() {
+    Screen screen = Screen::Read(_window);
+    if (!_kindsMet.contains(screen.Kind())) {
+        _kindsMet.insert(screen.Kind());
+        base::log::Info("[Autoplay] new screen: {}", screen.Kind().toStdString());
+        if (!_options.shotsFolder.isEmpty() && screen.Kind() != QLatin1String("unknown")) {
+            _shotsPending.insert(screen.Kind());
+        }
+        CheckBalances();
+    }
+    return screen;
+}
+
+void Player::SaveShot(const QString& kind) {
+    if (!_shotsPending.remove(kind)) {
+        return;
+    }
+    QDir().mkpath(_options.shotsFolder);
+    const QString file = QDir(_options.shotsFolder).filePath(kind + QStringLiteral(".png"));
+    if (!_launch.Window().Grab().save(file)) {
+        Fail("could not save " + file.toStdString());
+    }
+}
+
+bool Player::WaitForFirstScreen() {
+    for (int frame = 0; frame < startUpFrames; ++frame) {
+        Step();
+        const Screen screen = Look();
+        if (screen.Kind() != QLatin1String("loading") && screen.Kind() != QLatin1String("unknown")) {
+            Settle(framesPerSecond);
+            SaveShot(Look().Kind());
+            return !_fault;
+        }
+        if (frame == 3) {
+            SaveShot(screen.Kind());
+        }
+    }
+    return Fail("the game did not leave its start-up screen");
+}
+
+bool Player::PlayStory() {
+    int unchanged = 0;
+    while (!_fault) {
+        const Screen before = Look();
+        SaveShot(before.Kind());
+        if (!StoryMove(before)) {
+            return !_fault;
+        }
+        ++_moves;
+        Settle(3 * framesPerSecond);
+        const Screen after = Look();
+        unchanged = after.Fingerprint() == before.Fingerprint() ? unchanged + 1 : 0;
+        if (unchanged >= storyMovesWithoutChange) {
+            return Fail("the story got stuck on the screen '" + after.Kind().toStdString() + "'");
+        }
+        if (const auto errors = _errors.Errors(); !errors.empty()) {
+            return Fail("an error was logged: " + errors.front());
+        }
+        if (_moves >= storyMovesAtMost) {
+            return Fail("the story did not end in " + std::to_string(storyMovesAtMost) + " moves");
+        }
+    }
+    return false;
+}
+
+bool Player::PlayMonkey() {
+    std::size_t last = 0;
+    int unchanged = 0;
+    for (int tap = 0; tap < _options.monkeyTaps && !_fault; ++tap) {
+        const Screen screen = Look();
+        if (_shotsPending.contains(screen.Kind())) {
+            Settle(framesPerSecond);
+            SaveShot(Look().Kind());
+        }
+        unchanged = screen.Fingerprint() == last ? unchanged + 1 : 0;
+        last = screen.Fingerprint();
+        if (unchanged >= monkeyMovesWithoutChange) {
+            if (!CanLeave(screen)) {
+                return Fail("the screen '" + screen.Kind().toStdString() + "' can't be left");
+            }
+            unchanged = 0;
+            continue;
+        }
+        MonkeyMove(screen);
+        ++_moves;
+        Steps(Draw(0, 12));
+    }
+    return !_fault;
+}
+
+bool Player::CanLeave(const Screen& screen) {
+    Steps(10 * framesPerSecond);
+    if (Look().Fingerprint() != screen.Fingerprint()) {
+        return true;
+    }
+    int tried = 0;
+    for (const Target& target : screen.Targets()) {
+        if (target.kind == TargetKind::TextInput || target.item.isNull() || ++tried > 16) {
+            continue;
+        }
+        _pointer.Tap(target.centre);
+        Settle(2 * framesPerSecond);
+        if (Look().Fingerprint() != screen.Fingerprint()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Player::StoryMove(const Screen& screen) {
+    const QString& kind = screen.Kind();
+    if (kind == QLatin1String("story-choice")) {
+        return ChooseStory(screen);
+    }
+    if (kind == QLatin1String("main-menu")) {
+        return ShowStoryInMenu(screen);
+    }
+    if (kind == QLatin1String("story")) {
+        return PlayLine(screen);
+    }
+    if (kind == QLatin1String("episode-end")) {
+        return EndEpisode(screen);
+    }
+    if (kind == QLatin1String("ad")) {
+        // The reward comes only to an ad watched to its end.
+        Steps(8 * framesPerSecond);
+        return TapFirst(Screen::Read(_window));
+    }
+    static const std::pair<const char*, const char*> confirmations[] = {
+        {"store-sheet", "Sandbox/Store_Buy"},
+        {"purchase-confirmation", "UI/Buy"},
+        {"alert", "UI/Yes"},
+    };
+    for (const auto& [window, button] : confirmations) {
+        if (kind == QLatin1String(window)) {
+            return Tap(screen, QString::fromLatin1(button));
+        }
+    }
+    if (kind == QLatin1String("buy-tickets")) {
+        return BuyTickets(screen);
+    }
+    Steps(1);
+    return true;
+}
+
+bool Player::ChooseStory(const Screen& screen) {
+    return Tap(screen, QStringLiteral("Stories/%1/Name").arg(_options.story));
+}
+
+bool Player::ShowStoryInMenu(const Screen& screen) {
+    const QString wanted = _launch.Terms().Text(QStringLiteral("Stories/%1/Name").arg(_options.story), {});
+    QQuickItem* shown = _launch.Window().GetScene().FindByName(QStringLiteral("storyName"));
+    if (shown != nullptr && shown->property("text").toString() == wanted) {
+        _menuSwipes = 0;
+        return Tap(screen, QStringLiteral("UI/Play"));
+    }
+    // The carousel turns one page a swipe and stops at its ends: forwards first, then back.
+    const auto scrolls = screen.Of(TargetKind::Scroll);
+    const auto stories = std::find_if(scrolls.begin(), scrolls.end(),
+                                      [](const Target& target) { return target.Within(QStringLiteral("stories")); });
+    if (stories == scrolls.end()) {
+        Steps(1);
+        return true;
+    }
+    const QPointF swipe(stories->size.width() * 0.3 * (_menuSwipes++ < 4 ? 1 : -1), 0);
+    _pointer.Drag(stories->centre + swipe, stories->centre - swipe);
+    return true;
+}
+
+bool Player::PlayLine(const Screen& screen) {
+    std::vector<Target> answers;
+    for (const Target& target : screen.Of(TargetKind::Button)) {
+        if (target.Within(QStringLiteral("answers"))) {
+            answers.push_back(target);
+        }
+    }
+    if (!answers.empty()) {
+        const Target& answer = answers[std::size_t(Draw(0, int(answers.size()) - 1))];
+        base::log::Info("[Autoplay] answer {} of {}: {}", &answer - answers.data() + 1, answers.size(),
+                        answer.text.toStdString());
+        _pointer.Tap(answer.centre);
+        return true;
+    }
+    // A tap that no button takes moves the story on: the stage's own area, the largest one.
+    const auto areas = screen.Of(TargetKind::Area);
+    const auto stage = std::max_element(areas.begin(), areas.end(), [](const Target& a, const Target& b) {
+        return a.size.width() * a.size.height() < b.size.width() * b.size.height();
+    });
+    if (stage == areas.end()) {
+        Steps(1);
+        return true;
+    }
+    _pointer.Tap(stage->centre);
+    return true;
+}
+
+bool Player::EndEpisode(const Screen& screen) {
+    if (!_episodeCounted) {
+        _episodeCounted = true;
+        ++_episodesEnded;
+        base::log::Info("[Autoplay] episode {} ended", _episodesEnded);
+    }
+    if (const Target* reward = screen.Button(QStringLiteral("Story/Episode_End_Take_Reward"))) {
+        _pointer.Tap(reward->centre);
+        return true;
+    }
+    const bool lastEpisode = screen.Button(QStringLiteral("Story/Episode_End_Open_Store")) != nullptr;
+    if (lastEpisode || (_options.episodes > 0 && _episodesEnded >= _options.episodes)) {
+        base::log::Info("[Autoplay] {} played to {}", _options.story.toStdString(),
+                        lastEpisode ? "its end" : "the episodes asked");
+        return false;
+    }
+    for (const char* next : {"Story/Episode_End_Next", "Story/Episode_End_Buy_Next"}) {
+        if (const Target* button = screen.Button(QString::fromLatin1(next))) {
+            _pointer.Tap(button->centre);
+            _episodeCounted = false;
+            return true;
+        }
+    }
+    Steps(1);
+    return true;
+}
+
+bool Player::BuyTickets(const Screen& screen) {
+    // The store's prices are the buttons that show an amount of money.
+    for (const Target& target : screen.Of(TargetKind::Button)) {
+        if (target.text.contains(QRegularExpression(QStringLiteral("[0-9][.,][0-9]")))) {
+            _pointer.Tap(target.centre);
+            return true;
+        }
+    }
+    Steps(1);
+    return true;
+}
+
+bool Player::Tap(const Screen& screen, const QString& button) {
+    if (const Target* target = screen.Button(button)) {
+        _pointer.Tap(target->centre);
+    } else {
+        Steps(1);
+    }
+    return true;
+}
+
+bool Player::TapFirst(const Screen& screen) {
+    const auto buttons = screen.Of(TargetKind::Button);
+    if (buttons.empty()) {
+        Steps(1);
+    } else {
+        _pointer.Tap(buttons.front().centre);
+    }
+    return true;
+}
+
+void Player::MonkeyMove(const Screen& screen) {
+    const auto& targets = screen.Targets();
+    const int roll = Draw(0, 99);
+    if (roll < 45 && !targets.empty()) {
+        const Target& target = targets[std::size_t(Draw(0, int(targets.size()) - 1))];
+        if (target.kind == TargetKind::Scroll || target.kind == TargetKind::Slider) {
+            const QPointF reach(Draw(-1, 1) * target.size.width() * 0.4, Draw(-1, 1) * target.size.height() * 0.4);
+            _pointer.Drag(target.centre, target.centre + reach, Draw(2, 12));
+        } else if (roll % 3 == 0) {
+            _pointer.TouchTap(target.centre);
+        } else {
+            _pointer.Tap(target.centre);
+        }
+        if (target.kind == TargetKind::TextInput) {
+            static const QString letters = QStringLiteral("abcXYZ 019 ñé<>&\"'%{0}\\");
+            QString text;
+            for (int length = Draw(0, 14); length > 0; --length) {
+                text += letters[Draw(0, int(letters.size()) - 1)];
+            }
+            _pointer.Type(text);
+            _pointer.Key(Draw(0, 1) == 0 ? Qt::Key_Return : Qt::Key_Backspace);
+        }
+    } else if (roll < 62) {
+        _pointer.Tap(RandomPoint());
+    } else if (roll < 70) {
+        _pointer.DoubleTap(targets.empty() || Draw(0, 1) == 0 ? RandomPoint() : targets.front().centre);
+    } else if (roll < 84) {
+        _pointer.Drag(RandomPoint(), RandomPoint(), Draw(1, 16));
+    } else if (roll < 90) {
+        static const int keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Back, Qt::Key_Backspace,
+                                   Qt::Key_Tab,    Qt::Key_Space,  Qt::Key_A,    Qt::Key_Up};
+        _pointer.Key(keys[Draw(0, int(std::size(keys)) - 1)]);
+    } else {
+        Steps(Draw(0, 4 * framesPerSecond));
+    }
+}
+
+QPointF Player::RandomPoint() {
+    return QPointF(Draw(0, _window.width() - 1), Draw(0, _window.height() - 1));
+}
+
+int Player::Draw(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(_random);
+}
+
+void Player::CheckBalances() {
+    if (base::DurableFile::IsWriting()) {
+        return;
+    }
+    const auto bytes = ReadFile(_launch.DataFolder() / profileFile);
+    if (!bytes) {
+        return;
+    }
+    try {
+        const auto profile = protomodel::player::Profile::Decode(*bytes);
+        for (const auto& [currency, amount] : profile.currencies) {
+            if (amount < 0) {
+                Fail("the saved balance of currency " + std::to_string(currency) + " is " + std::to_string(amount));
+            }
+        }
+        if (profile.partTicketsAmount < 0) {
+            Fail("the saved part tickets are " + std::to_string(profile.partTicketsAmount));
+        }
+    } catch (const std::exception& error) {
+        Fail(std::string("the saved profile can't be read: ") + error.what());
+    }
+}
+
+bool Player::Fail(const std::string& why) {
+    if (!_fault) {
+        _fault = why;
+    }
+    return false;
+}
+
+} // namespace e2e

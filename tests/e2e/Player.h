@@ -1,0 +1,75 @@
+#pragma once
+
+#include "AutoplayOptions.h"
+#include "ErrorWatch.h"
+#include "Pointer.h"
+#include "Screen.h"
+
+#include <QSet>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace app {
+class Launch;
+}
+
+namespace e2e {
+
+/// Plays the running game as a player would, on a clock that it steps itself: it only looks at what is on the
+/// window and only acts through input events. It stops at the first fault it sees.
+class Player {
+public:
+    Player(app::Launch& launch, AutoplayOptions options);
+
+    /// Plays what the options ask; the status to end the program with: 0 when no fault showed.
+    int Run();
+
+private:
+    void Step();
+    void Steps(int frames);
+    /// Steps until what shows stops changing, for at most the given frames.
+    void Settle(int frames);
+    /// Reads the window, saves a picture of a kind of screen not met before, and checks the saved balances.
+    Screen Look();
+
+    bool WaitForFirstScreen();
+    bool PlayStory();
+    bool PlayMonkey();
+    /// Whether the screen changes by itself or when one of its targets is tapped.
+    bool CanLeave(const Screen& screen);
+
+    /// One move of the story's player on the screen shown; false when the story is over as asked.
+    bool StoryMove(const Screen& screen);
+    bool ChooseStory(const Screen& screen);
+    bool ShowStoryInMenu(const Screen& screen);
+    bool PlayLine(const Screen& screen);
+    bool EndEpisode(const Screen& screen);
+    bool BuyTickets(const Screen& screen);
+    /// Taps the named button when it shows, else waits a frame.
+    bool Tap(const Screen& screen, const QString& button);
+    bool TapFirst(const Screen& screen);
+    void MonkeyMove(const Screen& screen);
+    QPointF RandomPoint();
+    int Draw(int low, int high);
+
+    void SaveShot(const QString& kind);
+    void CheckBalances();
+    bool Fail(const std::string& why);
+
+    app::Launch& _launch;
+    AutoplayOptions _options;
+    QQuickWindow& _window;
+    Pointer _pointer;
+    ErrorWatch _errors;
+    std::mt19937_64 _random;
+    QSet<QString> _kindsMet;
+    QSet<QString> _shotsPending;
+    std::optional<std::string> _fault;
+    int _episodesEnded = 0;
+    bool _episodeCounted = false;
+    int _menuSwipes = 0;
+    int _moves = 0;
+};
+
+} // namespace e2e
