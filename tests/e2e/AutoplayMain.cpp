@@ -6,6 +6,13 @@
 
 #include <cstdio>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define MATINEE_LEAK_CHECKS 1
+#endif
+#endif
+
 // Leaks inside the system graphics, font and bus libraries are theirs, not ours.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libEGL\nleak:libLLVM\nleak:libxcb\nleak:libX11\n";
@@ -24,10 +31,19 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const auto application = app::MakeApplication(argc, argv);
-    app::Launch launch(options.game);
-    // The game's own draws follow the seed too, so that a seed gives the same run.
-    launch.UseRandom(std::make_shared<base::SystemRandom>(options.seed));
-    e2e::Player player(launch, options);
-    launch.Start();
-    return app::FinishRun(player.Run());
+    int status = 0;
+    {
+        app::Launch launch(options.game);
+        // The game's own draws follow the seed too, so that a seed gives the same run.
+        launch.UseRandom(std::make_shared<base::SystemRandom>(options.seed));
+        e2e::Player player(launch, options);
+        launch.Start();
+        status = app::FinishRun(player.Run());
+    }
+#ifdef MATINEE_LEAK_CHECKS
+    // Checked now, while the graphics driver is still loaded: what it keeps for the whole process is reachable
+    // only until the application unloads it.
+    __lsan_do_leak_check();
+#endif
+    return status;
 }

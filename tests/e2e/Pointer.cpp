@@ -8,6 +8,8 @@ namespace e2e {
 Pointer::Pointer(QQuickWindow& window, std::function<void()> step)
     : _window(window), _step(std::move(step)), _finger(QTest::createTouchDevice()) {}
 
+Pointer::~Pointer() = default;
+
 void Pointer::Tap(QPointF at) {
     QTest::mousePress(&_window, Qt::LeftButton, {}, at.toPoint());
     _step();
@@ -16,9 +18,9 @@ void Pointer::Tap(QPointF at) {
 }
 
 void Pointer::TouchTap(QPointF at) {
-    QTest::touchEvent(&_window, _finger).press(0, at.toPoint(), &_window);
+    QTest::touchEvent(&_window, _finger.get()).press(0, at.toPoint(), &_window);
     _step();
-    QTest::touchEvent(&_window, _finger).release(0, at.toPoint(), &_window);
+    QTest::touchEvent(&_window, _finger.get()).release(0, at.toPoint(), &_window);
     _step();
 }
 

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QPointingDevice;
 class QQuickWindow;
@@ -14,6 +15,7 @@ class Pointer {
 public:
     /// `step` runs one frame of the game.
     Pointer(QQuickWindow& window, std::function<void()> step);
+    ~Pointer();
 
     void Tap(QPointF at);
     void TouchTap(QPointF at);
@@ -27,7 +29,7 @@ public:
 private:
     QQuickWindow& _window;
     std::function<void()> _step;
-    QPointingDevice* _finger;
+    std::unique_ptr<QPointingDevice> _finger;
 };
 
 } // namespace e2e
