@@ -55,7 +55,19 @@ int Player::Run() {
         CheckBalances();
     }
     if (_fault) {
+        if (!_options.shotsFolder.isEmpty()) {
+            // What the window showed when the fault was seen.
+            _launch.Window().Grab().save(QDir(_options.shotsFolder).filePath(QStringLiteral("fault.png")));
+        }
         base::log::Error("[Autoplay] FAILED after {} moves: {}", _moves, *_fault);
+        const Screen last = Screen::Read(_window);
+        const QStringList views(last.Views().begin(), last.Views().end());
+        base::log::Info("[Autoplay] the screen showed: {}", views.join(QStringLiteral(" > ")).toStdString());
+        for (const Target& target : last.Targets()) {
+            base::log::Info("[Autoplay]   offered: {} '{}' '{}' at {},{} size {}x{}", int(target.kind),
+                            target.name.toStdString(), target.text.toStdString(), target.centre.x(), target.centre.y(),
+                            target.size.width(), target.size.height());
+        }
         return 1;
     }
     QStringList kinds = _kindsMet.values();
@@ -231,6 +243,13 @@ bool Player::StoryMove(const Screen& screen) {
     if (kind == QLatin1String("buy-tickets")) {
         return BuyTickets(screen);
     }
+    if (kind == QLatin1String("dressing-room")) {
+        return Dress(screen);
+    }
+    if (kind == QLatin1String("dressing-room-confirmation")) {
+        _looksTried = 0;
+        return Tap(screen, QStringLiteral("UI/Customization_Confirm"));
+    }
     Steps(1);
     return true;
 }
@@ -311,6 +330,23 @@ bool Player::EndEpisode(const Screen& screen) {
     }
     Steps(1);
     return true;
+}
+
+bool Player::Dress(const Screen& screen) {
+    // A few looks drawn by the seed, then on with the story.
+    std::vector<Target> looks;
+    const QQuickItem* room = screen.ViewObject(QStringLiteral("dressing-room"));
+    for (const Target& target : screen.Of(TargetKind::Button)) {
+        if (target.Within(room) && target.name != QLatin1String("UI/Customization_Done")) {
+            looks.push_back(target);
+        }
+    }
+    if (_looksTried < 3 && !looks.empty()) {
+        ++_looksTried;
+        _pointer.Tap(looks[std::size_t(Draw(0, int(looks.size()) - 1))].centre);
+        return true;
+    }
+    return Tap(screen, QStringLiteral("UI/Customization_Done"));
 }
 
 bool Player::BuyTickets(const Screen& screen) {

@@ -46,6 +46,7 @@ private:
     bool PlayLine(const Screen& screen);
     bool EndEpisode(const Screen& screen);
     bool BuyTickets(const Screen& screen);
+    bool Dress(const Screen& screen);
     /// Taps the named button when it shows, else waits a frame.
     bool Tap(const Screen& screen, const QString& button);
     bool TapFirst(const Screen& screen);
@@ -69,6 +70,7 @@ private:
     int _episodesEnded = 0;
     bool _episodeCounted = false;
     int _menuSwipes = 0;
+    int _looksTried = 0;
     int _moves = 0;
 };
 

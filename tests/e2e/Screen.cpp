@@ -5,6 +5,8 @@
 #include "core/windows/InGameNotificationView.h"
 #include "core/windows/PurchaseConfirmationWindowView.h"
 #include "menus/choose_story/ChooseStoryView.h"
+#include "menus/customization/ConfirmationWindowView.h"
+#include "menus/customization/SkinUIPanel.h"
 #include "menus/customization/SkinUIView.h"
 #include "menus/main_menu/MainMenuView.h"
 #include "menus/settings/SettingsView.h"
@@ -37,6 +39,8 @@ const KnownView knownViews[] = {
     {&menus::MainMenuView::staticMetaObject, "main-menu"},
     {&menus::SettingsView::staticMetaObject, "settings"},
     {&menus::SkinUIView::staticMetaObject, "dressing-room"},
+    {&menus::SkinUIPanel::staticMetaObject, "dressing-room"},
+    {&menus::ConfirmationWindowView::staticMetaObject, "dressing-room-confirmation"},
     {&story::StoryView::staticMetaObject, "story"},
     {&story::EpisodeEndWindowView::staticMetaObject, "episode-end"},
     {&monetization::ShopView::staticMetaObject, "shop"},
@@ -145,8 +149,13 @@ void CollectTexts(const QQuickItem& item, QStringList& texts) {
 
 QString TextOf(const QQuickItem& item) {
     const scene::Button* button = ButtonOf(item);
+    const QQuickItem& shown = button != nullptr ? *button : item;
     QStringList texts;
-    CollectTexts(button != nullptr ? *button : item, texts);
+    CollectTexts(shown, texts);
+    // A card's face may be drawn beside its button rather than inside it.
+    if (texts.isEmpty() && shown.parentItem() != nullptr) {
+        CollectTexts(*shown.parentItem(), texts);
+    }
     return texts.join(QLatin1Char(' '));
 }
 
@@ -156,8 +165,10 @@ void Mix(std::size_t& hash, std::size_t value) {
 
 class Reader {
 public:
-    Reader(QQuickWindow& window, std::vector<QString>& views, std::vector<Target>& targets, std::size_t& hash)
-        : _window(window), _bounds(QPointF(0, 0), window.size()), _views(views), _targets(targets), _hash(hash) {}
+    Reader(QQuickWindow& window, std::vector<QString>& views, std::vector<QPointer<QQuickItem>>& viewObjects,
+           std::vector<Target>& targets, std::size_t& hash)
+        : _window(window), _bounds(QPointF(0, 0), window.size()), _views(views), _viewObjects(viewObjects),
+          _targets(targets), _hash(hash) {}
 
     void Visit(QQuickItem* item, qreal opacity) {
         opacity *= item->opacity();
@@ -177,7 +188,7 @@ public:
     }
 
 private:
-    void NoteViews(const QQuickItem& item) {
+    void NoteViews(QQuickItem& item) {
         for (QObject* child : item.children()) {
             const auto* component = qobject_cast<scene::Component*>(child);
             if (component == nullptr || !component->IsActiveAndEnabled()) {
@@ -186,6 +197,7 @@ private:
             for (const KnownView& known : knownViews) {
                 if (component->metaObject()->inherits(known.type)) {
                     _views.push_back(QString::fromLatin1(known.kind));
+                    _viewObjects.emplace_back(&item);
                     Mix(_hash, qHash(_views.back()));
                 }
             }
@@ -211,6 +223,7 @@ private:
     QQuickWindow& _window;
     QRectF _bounds;
     std::vector<QString>& _views;
+    std::vector<QPointer<QQuickItem>>& _viewObjects;
     std::vector<Target>& _targets;
     std::size_t& _hash;
 };
@@ -228,13 +241,27 @@ bool Target::Within(const QString& objectName) const {
 
 Screen Screen::Read(QQuickWindow& window) {
     Screen screen;
-    Reader(window, screen._views, screen._targets, screen._fingerprint).Visit(window.contentItem(), 1.0);
+    Reader(window, screen._views, screen._viewObjects, screen._targets, screen._fingerprint)
+        .Visit(window.contentItem(), 1.0);
     if (!screen._views.empty()) {
         screen._kind = screen._views.back();
     }
     // Front first: what is drawn last takes a tap first.
     std::reverse(screen._targets.begin(), screen._targets.end());
     return screen;
+}
+
+bool Target::Within(const QQuickItem* ancestor) const {
+    return ancestor != nullptr && IsWithin(item, ancestor);
+}
+
+QQuickItem* Screen::ViewObject(const QString& kind) const {
+    for (std::size_t view = _views.size(); view-- > 0;) {
+        if (_views[view] == kind) {
+            return _viewObjects[view];
+        }
+    }
+    return nullptr;
 }
 
 bool Screen::Shows(const QString& kind) const {

@@ -25,6 +25,7 @@ struct Target {
 
     /// Whether it lies inside an item of that object name.
     bool Within(const QString& objectName) const;
+    bool Within(const QQuickItem* ancestor) const;
 };
 
 /// What the window shows at one moment, read from its item tree the way a player sees it: the views of the
@@ -39,6 +40,8 @@ public:
     /// Every known view showing, back to front, such as {"main-menu", "shop", "store-sheet"}.
     const std::vector<QString>& Views() const { return _views; }
     bool Shows(const QString& kind) const;
+    /// The scene object of the frontmost view of that kind; null when none shows.
+    QQuickItem* ViewObject(const QString& kind) const;
 
     const std::vector<Target>& Targets() const { return _targets; }
     /// The targets of one kind, front first.
@@ -55,6 +58,7 @@ public:
 private:
     QString _kind = QStringLiteral("unknown");
     std::vector<QString> _views;
+    std::vector<QPointer<QQuickItem>> _viewObjects;
     std::vector<Target> _targets;
     std::size_t _fingerprint = 0;
 };
