@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/SystemRandom.h"
 
+#include <QSurfaceFormat>
 #include <cstdio>
 
 #if defined(__has_feature)
@@ -30,6 +31,10 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(e2e::AutoplayHelp()), stdout);
         return 0;
     }
+    // Frames come as fast as they are drawn, not at the screen's refresh.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
     const auto application = app::MakeApplication(argc, argv);
     int status = 0;
     {

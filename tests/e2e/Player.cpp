@@ -19,8 +19,10 @@ namespace e2e {
 namespace {
 
 /// Each step shows the game one frame of this length: waits and fades pass in no real time.
-constexpr auto frameLength = std::chrono::microseconds(33'333);
-constexpr int framesPerSecond = 30;
+constexpr auto frameLength = std::chrono::milliseconds(50);
+constexpr int framesPerSecond = 20;
+/// Settling looks at the window every few frames; what it shows has settled when two looks in a row agree.
+constexpr int settleStride = 2;
 /// How long the start-up may take, in frames of the game.
 constexpr int startUpFrames = 60 * framesPerSecond;
 /// Moves in a row that change nothing before a screen counts as one that can't be left.
@@ -45,7 +47,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 Player::Player(app::Launch& launch, AutoplayOptions options)
     : _launch(launch), _options(std::move(options)), _window(launch.Window().Native()),
-      _pointer(_window, [this] { Step(); }), _random(_options.seed) {}
+      _pointer(_window, [this] { Step(); }), _random(_options.seed) {
+    _runTime.start();
+}
 
 int Player::Run() {
     const bool played =
@@ -54,15 +58,22 @@ int Player::Run() {
         Settle(framesPerSecond);
         CheckBalances();
     }
+    base::log::Info("[Autoplay] {} frames ({:.0f} s of the game's time) in {:.1f} s, {} looks taking {:.1f} s", _frames,
+                    _frames / double(framesPerSecond), _runTime.elapsed() / 1000.0, _looks, _lookTime / 1e9);
     if (_fault) {
         if (!_options.shotsFolder.isEmpty()) {
             // What the window showed when the fault was seen.
             _launch.Window().Grab().save(QDir(_options.shotsFolder).filePath(QStringLiteral("fault.png")));
         }
         base::log::Error("[Autoplay] FAILED after {} moves: {}", _moves, *_fault);
-        const Screen last = Screen::Read(_window);
-        const QStringList views(last.Views().begin(), last.Views().end());
-        base::log::Info("[Autoplay] the screen showed: {}", views.join(QStringLiteral(" > ")).toStdString());
+        const Screen last = Read();
+        for (const QString& view : last.Views()) {
+            const QQuickItem* object = last.ViewObject(view);
+            const QRectF area =
+                object ? object->mapRectToScene(QRectF(0, 0, object->width(), object->height())) : QRectF();
+            base::log::Info("[Autoplay]   view {} over {},{} {}x{}", view.toStdString(), area.x(), area.y(),
+                            area.width(), area.height());
+        }
         for (const Target& target : last.Targets()) {
             base::log::Info("[Autoplay]   offered: {} '{}' '{}' at {},{} size {}x{}", int(target.kind),
                             target.name.toStdString(), target.text.toStdString(), target.centre.x(), target.centre.y(),
@@ -74,15 +85,31 @@ int Player::Run() {
     kinds.sort();
     base::log::Info("[Autoplay] done: {} moves, {} episodes ended, {} errors logged, screens met: {}", _moves,
                     _episodesEnded, _errors.Errors().size(), kinds.join(QStringLiteral(", ")).toStdString());
+    base::log::Info("[Autoplay] {} frames ({:.0f} s of the game's time) in {:.1f} s, {} looks taking {:.1f} s", _frames,
+                    _frames / double(framesPerSecond), _runTime.elapsed() / 1000.0, _looks, _lookTime / 1e9);
     return 0;
 }
 
+Screen Player::Read() {
+    QElapsedTimer took;
+    took.start();
+    Draw();
+    Screen screen = Screen::Read(_window);
+    ++_looks;
+    _lookTime += took.nsecsElapsed();
+    return screen;
+}
+
 void Player::Step() {
+    ++_frames;
     QCoreApplication::processEvents();
-    // Draw now rather than when the screen's refresh would come: layouts settle as they are drawn.
+    base::FrameClock::Main().Advance(frameLength);
+}
+
+void Player::Draw() {
+    // Drawn now rather than at the screen's next refresh: layouts settle as the window draws.
     QEvent draw(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&_window, &draw);
-    base::FrameClock::Main().Advance(frameLength);
 }
 
 void Player::Steps(int frames) {
@@ -91,19 +118,21 @@ void Player::Steps(int frames) {
     }
 }
 
-void Player::Settle(int frames) {
-    std::size_t last = Screen::Read(_window).Fingerprint();
-    int still = 0;
-    for (int frame = 0; frame < frames && still < 4; ++frame) {
-        Step();
-        const std::size_t now = Screen::Read(_window).Fingerprint();
-        still = now == last && !base::DurableFile::IsWriting() ? still + 1 : 0;
-        last = now;
+Screen Player::Settle(int frames) {
+    std::optional<Screen> last;
+    for (int frame = 0; frame < frames; frame += settleStride) {
+        Steps(settleStride);
+        Screen now = Look();
+        if (last && now.Fingerprint() == last->Fingerprint() && !base::DurableFile::IsWriting()) {
+            return now;
+        }
+        last = std::move(now);
     }
+    return last ? std::move(*last) : Look();
 }
 
 Screen Player::Look() {
-    Screen screen = Screen::Read(_window);
+    Screen screen = Read();
     if (!_kindsMet.contains(screen.Kind())) {
         _kindsMet.insert(screen.Kind());
         base::log::Info("[Autoplay] new screen: {}", screen.Kind().toStdString());
@@ -144,15 +173,14 @@ bool Player::WaitForFirstScreen() {
 
 bool Player::PlayStory() {
     int unchanged = 0;
+    Screen before = Look();
     while (!_fault) {
-        const Screen before = Look();
         SaveShot(before.Kind());
         if (!StoryMove(before)) {
             return !_fault;
         }
         ++_moves;
-        Settle(3 * framesPerSecond);
-        const Screen after = Look();
+        Screen after = Settle(3 * framesPerSecond);
         unchanged = after.Fingerprint() == before.Fingerprint() ? unchanged + 1 : 0;
         if (unchanged >= storyMovesWithoutChange) {
             return Fail("the story got stuck on the screen '" + after.Kind().toStdString() + "'");
@@ -163,6 +191,7 @@ bool Player::PlayStory() {
         if (_moves >= storyMovesAtMost) {
             return Fail("the story did not end in " + std::to_string(storyMovesAtMost) + " moves");
         }
+        before = std::move(after);
     }
     return false;
 }
@@ -228,7 +257,7 @@ bool Player::StoryMove(const Screen& screen) {
     if (kind == QLatin1String("ad")) {
         // The reward comes only to an ad watched to its end.
         Steps(8 * framesPerSecond);
-        return TapFirst(Screen::Read(_window));
+        return TapFirst(Read());
     }
     static const std::pair<const char*, const char*> confirmations[] = {
         {"store-sheet", "Sandbox/Store_Buy"},
@@ -242,6 +271,9 @@ bool Player::StoryMove(const Screen& screen) {
     }
     if (kind == QLatin1String("buy-tickets")) {
         return BuyTickets(screen);
+    }
+    if (kind == QLatin1String("name-input")) {
+        return EnterName(screen);
     }
     if (kind == QLatin1String("dressing-room")) {
         return Dress(screen);
@@ -330,6 +362,18 @@ bool Player::EndEpisode(const Screen& screen) {
     }
     Steps(1);
     return true;
+}
+
+bool Player::EnterName(const Screen& screen) {
+    // Some players keep the suggested name; the others type one of their own.
+    static const char* const names[] = {"", "Robin", "Sam O'Neil", "Zoë"};
+    const auto inputs = screen.Of(TargetKind::TextInput);
+    const char* name = names[Draw(0, int(std::size(names)) - 1)];
+    if (!inputs.empty() && *name != '\0') {
+        _pointer.Tap(inputs.front().centre);
+        _pointer.Type(QString::fromUtf8(name));
+    }
+    return Tap(screen, QStringLiteral("Story/Name_Input_Confirm"));
 }
 
 bool Player::Dress(const Screen& screen) {

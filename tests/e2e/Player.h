@@ -5,6 +5,7 @@
 #include "Pointer.h"
 #include "Screen.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <optional>
 #include <random>
@@ -26,10 +27,14 @@ public:
     int Run();
 
 private:
+    /// Draws the window and reads what it shows.
+    Screen Read();
+    /// Runs one frame of the game: its input and its clock.
     void Step();
+    void Draw();
     void Steps(int frames);
-    /// Steps until what shows stops changing, for at most the given frames.
-    void Settle(int frames);
+    /// Steps until what shows stops changing, for at most the given frames; what shows then.
+    Screen Settle(int frames);
     /// Reads the window, saves a picture of a kind of screen not met before, and checks the saved balances.
     Screen Look();
 
@@ -47,6 +52,7 @@ private:
     bool EndEpisode(const Screen& screen);
     bool BuyTickets(const Screen& screen);
     bool Dress(const Screen& screen);
+    bool EnterName(const Screen& screen);
     /// Taps the named button when it shows, else waits a frame.
     bool Tap(const Screen& screen, const QString& button);
     bool TapFirst(const Screen& screen);
@@ -71,6 +77,10 @@ private:
     bool _episodeCounted = false;
     int _menuSwipes = 0;
     int _looksTried = 0;
+    std::uint64_t _frames = 0;
+    std::uint64_t _looks = 0;
+    qint64 _lookTime = 0;
+    QElapsedTimer _runTime;
     int _moves = 0;
 };
 

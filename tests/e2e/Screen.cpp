@@ -19,6 +19,7 @@
 #include "platform/scene/Component.h"
 #include "story/StoryView.h"
 #include "story/episode_end/EpisodeEndWindowView.h"
+#include "story/input/VariableInputPanel.h"
 
 #include <QQuickWindow>
 #include <algorithm>
@@ -43,6 +44,7 @@ const KnownView knownViews[] = {
     {&menus::ConfirmationWindowView::staticMetaObject, "dressing-room-confirmation"},
     {&story::StoryView::staticMetaObject, "story"},
     {&story::EpisodeEndWindowView::staticMetaObject, "episode-end"},
+    {&story::VariableInputPanel::staticMetaObject, "name-input"},
     {&monetization::ShopView::staticMetaObject, "shop"},
     {&monetization::BuyTicketsView::staticMetaObject, "buy-tickets"},
     {&monetization::DailyRewardsPanelView::staticMetaObject, "daily-rewards"},
@@ -243,7 +245,14 @@ Screen Screen::Read(QQuickWindow& window) {
     Screen screen;
     Reader(window, screen._views, screen._viewObjects, screen._targets, screen._fingerprint)
         .Visit(window.contentItem(), 1.0);
-    if (!screen._views.empty()) {
+    // A window shown inside a screen may draw below the screen's own bar, so any window beats the screens.
+    static const QStringList screens = {QStringLiteral("story-choice"), QStringLiteral("main-menu"),
+                                        QStringLiteral("story")};
+    const auto front = std::find_if(screen._views.rbegin(), screen._views.rend(),
+                                    [](const QString& view) { return !screens.contains(view); });
+    if (front != screen._views.rend()) {
+        screen._kind = *front;
+    } else if (!screen._views.empty()) {
         screen._kind = screen._views.back();
     }
     // Front first: what is drawn last takes a tap first.

@@ -34,8 +34,8 @@ class Screen {
 public:
     static Screen Read(QQuickWindow& window);
 
-    /// The kind of the frontmost screen or window that is up, such as "main-menu" or "store-sheet"; "unknown"
-    /// when no known view shows.
+    /// The kind of the frontmost window that is up, such as "store-sheet", else of the screen, such as
+    /// "main-menu"; "unknown" when no known view shows.
     const QString& Kind() const { return _kind; }
     /// Every known view showing, back to front, such as {"main-menu", "shop", "store-sheet"}.
     const std::vector<QString>& Views() const { return _views; }
