@@ -29,7 +29,7 @@ constexpr int startUpFrames = 60 * framesPerSecond;
 constexpr int storyMovesWithoutChange = 40;
 constexpr int monkeyMovesWithoutChange = 60;
 /// A story longer than this has gone round in circles.
-constexpr int storyMovesAtMost = 20'000;
+constexpr int storyMovesAtMost = 3000;
 
 const char* const profileFile = "LocalProfile.bytes";
 
@@ -85,8 +85,6 @@ int Player::Run() {
     kinds.sort();
     base::log::Info("[Autoplay] done: {} moves, {} episodes ended, {} errors logged, screens met: {}", _moves,
                     _episodesEnded, _errors.Errors().size(), kinds.join(QStringLiteral(", ")).toStdString());
-    base::log::Info("[Autoplay] {} frames ({:.0f} s of the game's time) in {:.1f} s, {} looks taking {:.1f} s", _frames,
-                    _frames / double(framesPerSecond), _runTime.elapsed() / 1000.0, _looks, _lookTime / 1e9);
     return 0;
 }
 
@@ -242,6 +240,17 @@ bool Player::CanLeave(const Screen& screen) {
 
 bool Player::StoryMove(const Screen& screen) {
     const QString& kind = screen.Kind();
+    if (kind == QLatin1String("story") || kind == QLatin1String("episode-end")) {
+        _boughtTickets = false;
+    }
+    // An episode ends when its end shows over the story, not when the end shows again after a window of its own.
+    if (kind == QLatin1String("episode-end") && _previousKind == QLatin1String("story")) {
+        ++_episodesEnded;
+        base::log::Info("[Autoplay] episode {} ended", _episodesEnded);
+    }
+    if (kind != QLatin1String("unknown") && kind != QLatin1String("loading")) {
+        _previousKind = kind;
+    }
     if (kind == QLatin1String("story-choice")) {
         return ChooseStory(screen);
     }
@@ -338,11 +347,6 @@ bool Player::PlayLine(const Screen& screen) {
 }
 
 bool Player::EndEpisode(const Screen& screen) {
-    if (!_episodeCounted) {
-        _episodeCounted = true;
-        ++_episodesEnded;
-        base::log::Info("[Autoplay] episode {} ended", _episodesEnded);
-    }
     if (const Target* reward = screen.Button(QStringLiteral("Story/Episode_End_Take_Reward"))) {
         _pointer.Tap(reward->centre);
         return true;
@@ -356,7 +360,6 @@ bool Player::EndEpisode(const Screen& screen) {
     for (const char* next : {"Story/Episode_End_Next", "Story/Episode_End_Buy_Next"}) {
         if (const Target* button = screen.Button(QString::fromLatin1(next))) {
             _pointer.Tap(button->centre);
-            _episodeCounted = false;
             return true;
         }
     }
@@ -394,9 +397,20 @@ bool Player::Dress(const Screen& screen) {
 }
 
 bool Player::BuyTickets(const Screen& screen) {
+    // One purchase, then back to what asked for the tickets.
+    const auto buttons = screen.Of(TargetKind::Button);
+    if (_boughtTickets) {
+        const auto close = std::find_if(buttons.begin(), buttons.end(),
+                                        [](const Target& target) { return target.text == QStringLiteral("\u00d7"); });
+        if (close != buttons.end()) {
+            _pointer.Tap(close->centre);
+            return true;
+        }
+    }
     // The store's prices are the buttons that show an amount of money.
-    for (const Target& target : screen.Of(TargetKind::Button)) {
+    for (const Target& target : buttons) {
         if (target.text.contains(QRegularExpression(QStringLiteral("[0-9][.,][0-9]")))) {
+            _boughtTickets = true;
             _pointer.Tap(target.centre);
             return true;
         }

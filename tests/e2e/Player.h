@@ -74,9 +74,10 @@ private:
     QSet<QString> _shotsPending;
     std::optional<std::string> _fault;
     int _episodesEnded = 0;
-    bool _episodeCounted = false;
+    QString _previousKind;
     int _menuSwipes = 0;
     int _looksTried = 0;
+    bool _boughtTickets = false;
     std::uint64_t _frames = 0;
     std::uint64_t _looks = 0;
     qint64 _lookTime = 0;

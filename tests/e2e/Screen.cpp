@@ -87,6 +87,10 @@ QList<QQuickItem*> PaintOrder(const QQuickItem& item) {
 }
 
 bool TakesPresses(const QQuickItem& item) {
+    // A text takes a press only over a link, which the game's plain texts never have: it passes the press on.
+    if (item.inherits("QQuickText")) {
+        return false;
+    }
     return (item.acceptedMouseButtons() & Qt::LeftButton) || item.acceptTouchEvents();
 }
 
