@@ -1,6 +1,7 @@
 #include "story/ScriptEngineHost.h"
 
 #include "base/Container.h"
+#include "base/Log.h"
 #include "core/session/IGameSessionService.h"
 #include "monetization/ads/AudioPause.h"
 #include "platform/assets/AssetSystem.h"
@@ -12,6 +13,7 @@
 #include "story/commands/StoryCommands.h"
 #include "story/stage/QuickStage.h"
 #include "story/stage/StageAudio.h"
+#include "story/stage/StageFile.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -36,8 +38,10 @@ base::Task<> ScriptEngineHost::StartEngine() {
         throw std::runtime_error("the story's templates cannot be loaded: " + _templates->Error());
     }
     co_await LoadWindowTemplates();
+    std::shared_ptr<const StageFile> stageFile = ReadStageFile();
     _stage = std::make_unique<QuickStage>(
-        _scene, _canvas, _container, [this](std::string_view address) { return FindTemplate(address); }, MakeAudio());
+        _scene, _canvas, _container, [this](std::string_view address) { return FindTemplate(address); }, MakeAudio(),
+        _assets, stageFile);
 
     script::EngineOptions options;
     options.stage = _stage.get();
@@ -45,7 +49,7 @@ base::Task<> ScriptEngineHost::StartEngine() {
     options.saveFolder = _saveFolder;
     options.windows = _windows;
     _engine = std::make_unique<script::Engine>(options);
-    ConfigureCharacters();
+    ConfigureCharacters(*stageFile);
     StoryCommands::Register(*_engine);
     _stage->SetEngine(_engine.get());
     co_await _engine->Start();
@@ -98,16 +102,59 @@ base::Task<> ScriptEngineHost::LoadWindowTemplates() {
     }
 }
 
-void ScriptEngineHost::ConfigureCharacters() {
+std::shared_ptr<const StageFile> ScriptEngineHost::ReadStageFile() const {
+    auto session = _container.TryResolve<core::IGameSessionService>();
+    if (!session || session->ActiveStoryId().empty()) {
+        return std::make_shared<StageFile>();
+    }
+    const std::string address = session->ActiveStoryId() + StageFileSuffix;
+    const assets::ContentManifest& manifest = _assets.Manifest();
+    const assets::ManifestEntry* entry = manifest.Find(address);
+    if (entry == nullptr) {
+        base::log::Warning("the story {} has no stage file \"{}\"", session->ActiveStoryId(), address);
+        return std::make_shared<StageFile>();
+    }
+    QFile file(manifest.FilePath(*entry));
+    if (!file.open(QIODevice::ReadOnly)) {
+        base::log::Error("{}: cannot be read: {}", entry->file, file.errorString().toStdString());
+        return std::make_shared<StageFile>();
+    }
+    const QByteArray text = file.readAll();
+    auto stageFile =
+        std::make_shared<StageFile>(StageFile::Read(std::string_view(text.data(), text.size()), entry->file));
+    for (const std::string& problem : stageFile->Problems()) {
+        base::log::Error("{}", problem);
+    }
+    return stageFile;
+}
+
+void ScriptEngineHost::ConfigureCharacters(const StageFile& stageFile) {
     auto server = _container.Resolve<rules::IServer>();
     auto terms = _container.Resolve<rules::ITermTranslator>();
-    if (server->Config() == nullptr) {
-        return;
+    if (server->Config() != nullptr) {
+        for (const auto& [id, character] : server->Config()->characters) {
+            script::ActorConfig config;
+            config.displayName = terms->Translate(character.actorName).value_or(id);
+            _engine->Characters().Configure(id, config);
+        }
     }
-    for (const auto& [id, character] : server->Config()->characters) {
+    for (const auto& [id, character] : stageFile.characters) {
+        script::ActorConfig config = _engine->Characters().ConfigOf(id);
+        config.implementation = character.implementation;
+        config.resource = character.resource;
+        config.bakedLookDirection = character.look;
+        if (character.displayName.find('{') != std::string::npos) {
+            config.displayName = character.displayName; // filled in from the variables as each line prints
+        } else if (!character.displayName.empty()) {
+            config.displayName = terms->Translate(character.displayName).value_or(character.displayName);
+        }
+        _engine->Characters().Configure(id, std::move(config));
+    }
+    for (const auto& [id, background] : stageFile.backgrounds) {
         script::ActorConfig config;
-        config.displayName = terms->Translate(character.actorName).value_or(id);
-        _engine->Characters().Configure(id, config);
+        config.implementation = background.implementation;
+        config.resource = background.resource;
+        _engine->Backgrounds().Configure(id, std::move(config));
     }
 }
 

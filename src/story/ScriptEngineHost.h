@@ -29,13 +29,16 @@ namespace story {
 
 class QuickStage;
 class StageAudio;
+class StageFile;
 
 /// Makes the engine of a story run on the stage on screen: it loads the story's templates (label "StoryStage"),
-/// builds the stage from them, registers the game's commands and services and starts the engine; the end undoes
-/// all of it. Scripts are text assets addressed by script name ("<locale>/<name>" for a translation).
+/// reads the active story's stage file ("<story id>_Stage"), builds the stage from them, configures the story's
+/// actors, registers the game's commands and services and starts the engine; the end undoes all of it. Scripts are text
+/// assets addressed by script name ("<locale>/<name>" for a translation).
 class ScriptEngineHost final : public IScriptEngineHost, public script::IScriptSource {
 public:
     static constexpr const char* StageLabel = "StoryStage";
+    static constexpr const char* StageFileSuffix = "_Stage";
 
     /// Without `scripts` the scripts come from the content's text assets; `windows` are the story's managed
     /// windows, made when the engine starts.
@@ -53,8 +56,11 @@ public:
 private:
     assets::Template* FindTemplate(std::string_view address) const;
     base::Task<> LoadWindowTemplates();
-    /// Speakers show the catalogue's names of the characters, in the player's language.
-    void ConfigureCharacters();
+    /// The active story's stage file; an empty one (its faults logged) when the story has none or it is unreadable.
+    std::shared_ptr<const StageFile> ReadStageFile() const;
+    /// Speakers show the catalogue's names of the characters, in the player's language; the stage file's actors
+    /// get its kinds, resources, looks and names.
+    void ConfigureCharacters(const StageFile& stageFile);
     std::unique_ptr<StageAudio> MakeAudio();
 
     base::Container& _container;

@@ -10,6 +10,7 @@
 #include "rules/server/IServer.h"
 #include "story/IScriptEngineHost.h"
 #include "story/StoryView.h"
+#include "story/actors/ActorQmlTypes.h"
 #include "story/answers/AnswerButton.h"
 #include "story/answers/AnswerPanel.h"
 #include "story/answers/ChangingChoiceHeight.h"
@@ -20,7 +21,6 @@
 #include "story/answers/TimeLimitedPanel.h"
 #include "story/episode_end/EpisodeEndTypes.h"
 #include "story/hud/HudTypes.h"
-#include "story/stage/ActorPicture.h"
 #include "story/stage/AnchoredBox.h"
 #include "story/stage/PrinterPanel.h"
 #include "story/stage/RelativeCharactersPlacement.h"
@@ -34,13 +34,13 @@ void StoryQmlTypes::Register() {
         return;
     }
     registered = true;
+    ActorQmlTypes::Register();
     qmlRegisterType<AnchoredBox>(scene::QmlTypes::Module, 1, 0, "AnchoredBox");
     scene::QmlTypes::RegisterComponent<StoryView>("StoryView");
     EpisodeEndTypes::Register();
     HudTypes::Register();
     scene::QmlTypes::RegisterComponent<StoryStageView>("StoryStageView");
     scene::QmlTypes::RegisterComponent<RelativeCharactersPlacement>("RelativeCharactersPlacement");
-    scene::QmlTypes::RegisterComponent<ActorPicture>("ActorPicture");
     scene::QmlTypes::RegisterComponent<PrinterPanel>("PrinterPanel");
     scene::QmlTypes::RegisterComponent<ChangingDialoguePanelHeight>("ChangingDialoguePanelHeight");
     scene::QmlTypes::RegisterComponent<AnswerPanel>("AnswerPanel");

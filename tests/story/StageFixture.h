@@ -56,6 +56,9 @@ public:
         session->episode = "Movie_E1";
     }
     ~StageFixture() override {
+        if (host) {
+            host->DestroyEngine(); // as the story state ends it, while the stage is still up
+        }
         host.reset();
         FinishBackgroundWork();
         for (const auto& load : episodeContent) {
@@ -90,10 +93,9 @@ public:
         container.BindInstance<monetization::IStoryAdsManager>(std::make_shared<CountingStoryAds>());
         sceneContext.emplace(container);
         assetSystem->ServeSprites(GetScene().Engine());
-        for (const char* asset : {"MoviesKQ_Flat", "Vince_Flat", "Movie_Premiere"}) {
-            episodeContent.push_back(assetSystem->Load(asset));
-        }
-        Settle([&] { return episodeContent.back().IsDone() && episodeContent.front().IsDone(); }, 600);
+        // What the episode's first line needs, as the story state preloads it: its stage file, figures and places.
+        episodeContent.push_back(assetSystem->LoadByLabel(session->episode + "Init"));
+        Settle([&] { return episodeContent.back().IsDone(); }, 600);
         host = std::make_shared<ScriptEngineHost>(container, GetScene(), GetCanvas(), *assetSystem,
                                                   slots.path().toStdString(), &scripts);
         container.BindInstance<IScriptEngineHost>(host);
@@ -104,12 +106,6 @@ public:
         Settle([&] { return start.IsDone(); }, 600);
         ASSERT_TRUE(start.IsDone());
         start.Result();
-        for (const auto& [id, name] : {std::pair{"MoviesKQ", "Quinn"}, std::pair{"Vince", "Vince"}}) {
-            script::ActorConfig flat;
-            flat.displayName = name;
-            flat.resource = std::string(id) + "_Flat";
-            host->Engine()->Characters().Configure(id, flat);
-        }
     }
 
     /// Plays the script to its first wait.
@@ -157,7 +153,7 @@ public:
         std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(ContentRoot()), &GetScene().Engine());
     std::shared_ptr<core::AssetProvider> assetProvider = std::make_shared<core::AssetProvider>(*assetSystem);
     std::shared_ptr<ScriptEngineHost> host;
-    /// Flat stand-ins for the cast and a background of the film story.
+    /// The content of the episode's first line.
     std::vector<assets::LoadOperation> episodeContent;
 };
 

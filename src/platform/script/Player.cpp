@@ -6,6 +6,7 @@
 #include "platform/script/Engine.h"
 #include "platform/script/Parameter.h"
 #include "platform/script/PrinterManager.h"
+#include "platform/script/TextTemplate.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -322,6 +323,16 @@ base::Task<> Player::Print(const Item& item, base::CancellationToken token) {
     if (!item.speaker.empty()) {
         const ActorConfig& config = _engine.Characters().ConfigOf(item.speaker);
         printed.author = config.displayName.empty() ? item.speaker : config.displayName;
+        if (printed.author.find('{') != std::string::npos) {
+            // A name such as "{G_PlayerName}" shows the variable's value as the line prints.
+            try {
+                printed.author = TextTemplate::Parse(printed.author).Fill(_engine.Lookup());
+            } catch (const ExpressionError&) {
+            }
+            if (printed.author.empty()) {
+                printed.author = item.speaker;
+            }
+        }
         if (!item.appearance.empty()) {
             ActorChange change;
             change.appearance = item.appearance;

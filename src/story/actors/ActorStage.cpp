@@ -6,6 +6,7 @@
 #include "story/actors/StageRenderer.h"
 
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace story {
 
@@ -55,6 +56,7 @@ void ActorStage::itemChange(ItemChange change, const ItemChangeData& value) {
 void ActorStage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     for (QQuickItem* layer : {_backgrounds, _characters}) {
         layer->setSize(newGeometry.size());
+        layer->setTransformOrigin(QQuickItem::Center);
         for (QQuickItem* object : layer->childItems()) {
             if (qobject_cast<StageRenderer*>(object) == nullptr) {
                 object->setSize(newGeometry.size());
@@ -62,18 +64,19 @@ void ActorStage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
         }
     }
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    PlaceCamera();
 }
 
 std::unique_ptr<script::IActorView> ActorStage::CreateActor(script::Engine& engine, std::string_view id,
-                                                            const script::ActorConfig& config) {
+                                                            const script::ActorConfig& config, ActorSettings settings) {
     if (config.implementation == SpineCharacterKind) {
-        return std::make_unique<SpineCharacter>(engine, *this, std::string(id), config);
+        return std::make_unique<SpineCharacter>(engine, *this, std::string(id), config, std::move(settings));
     }
     if (config.implementation == SpineBackgroundKind) {
-        return std::make_unique<SpineBackground>(engine, *this, std::string(id), config);
+        return std::make_unique<SpineBackground>(engine, *this, std::string(id), config, std::move(settings));
     }
     if (config.implementation == GenericKind) {
-        return std::make_unique<GenericActor>(engine, *this, std::string(id), config);
+        return std::make_unique<GenericActor>(engine, *this, std::string(id), config, std::move(settings));
     }
     return nullptr;
 }
@@ -100,10 +103,57 @@ QQuickItem* ActorStage::CreateActorObject(std::string_view actorId, script::Acto
     return object;
 }
 
+double ActorStage::UnitsHigh() const {
+    return height() > 0 ? height() / PixelsPerUnit() : _unitsHigh;
+}
+
+void ActorStage::SetUnitsHigh(double units) {
+    _unitsHigh = units;
+    _unitsWide = 0;
+    PlaceCamera();
+}
+
+void ActorStage::SetUnitsWide(double units) {
+    _unitsWide = units;
+    PlaceCamera();
+}
+
+double ActorStage::PixelsPerUnit() const {
+    if (_unitsWide > 0) {
+        return width() > 0 ? width() / _unitsWide : 1.0;
+    }
+    return height() > 0 ? height() / _unitsHigh : 1.0;
+}
+
+void ActorStage::SetCamera(script::Vector2 offset, double zoom) {
+    _cameraOffset = offset;
+    _cameraZoom = zoom > 0 ? zoom : 1;
+    PlaceCamera();
+}
+
+void ActorStage::PlaceCamera() {
+    // Characters are seen from the camera: the point it looks at comes to the middle, zoomed about it.
+    const double pixels = PixelsPerUnit() * _cameraZoom;
+    _characters->setScale(_cameraZoom);
+    _characters->setPosition({-_cameraOffset.x * pixels, _cameraOffset.y * pixels});
+    // A background matched to the camera keeps covering the view.
+    _backgrounds->setScale(std::max(1.0, _cameraZoom));
+}
+
+void ActorStage::BringToFront(std::string_view actorId, script::ActorConfig::Kind kind) {
+    const QString id = QString::fromUtf8(actorId.data(), static_cast<qsizetype>(actorId.size()));
+    _front += 1;
+    for (QQuickItem* object : Layer(kind)->childItems()) {
+        if (object->objectName() == id || object->objectName() == id + QStringLiteral(" actor")) {
+            object->setZ(_front);
+        }
+    }
+}
+
 skeleton::Vec2 ActorStage::WorldPosition(script::Vector2 percent) const {
     const double unitsWide = width() / PixelsPerUnit();
     return {static_cast<float>((percent.x / 100.0 - 0.5) * unitsWide),
-            static_cast<float>(percent.y / 100.0 * _unitsHigh)};
+            static_cast<float>(percent.y / 100.0 * UnitsHigh())};
 }
 
 } // namespace story

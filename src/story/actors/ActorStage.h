@@ -5,6 +5,7 @@
 #include "platform/script/StageTypes.h"
 #include "platform/skeleton/Affine.h"
 #include "platform/skeleton/RenderTexturePool.h"
+#include "story/actors/ActorSettings.h"
 #include "story/actors/StageRenderDevice.h"
 
 #include <QQuickItem>
@@ -31,7 +32,9 @@ class StageRenderer;
 /// The actors' half of the story stage: makes the actor that a configuration names ("SpineCharacter",
 /// "SpineBackground", or "Generic" for a template with its own components), the renderers that show drawn actors
 /// and the matcher that fits a background to the stage, and owns the render device and texture pool they share.
-/// Backgrounds lie under characters. The stage is `unitsHigh` world units tall, its bottom centre the origin.
+/// Backgrounds lie under characters. The stage is `unitsHigh` world units tall (or `unitsWide` wide, when that is
+/// set), its bottom centre the origin. The camera moves and zooms the characters; the backgrounds stay matched to
+/// the view, growing with the zoom.
 class ActorStage : public QQuickItem {
     Q_OBJECT
 
@@ -48,7 +51,7 @@ public:
 
     /// None for an implementation that the stage does not know.
     std::unique_ptr<script::IActorView> CreateActor(script::Engine& engine, std::string_view id,
-                                                    const script::ActorConfig& config);
+                                                    const script::ActorConfig& config, ActorSettings settings = {});
     /// A renderer in the layer of its kind of actor.
     StageRenderer* CreateRenderer(std::string_view actorId, script::ActorConfig::Kind kind);
     std::unique_ptr<script::IBackgroundMatcher> CreateBackgroundMatcher(StageRenderer& renderer);
@@ -61,12 +64,21 @@ public:
     IActorRenderDevice& Device() { return _device; }
     skeleton::RenderTexturePool& TexturePool() { return _pool; }
 
-    double UnitsHigh() const { return _unitsHigh; }
-    void SetUnitsHigh(double units) { _unitsHigh = units; }
+    double UnitsHigh() const;
+    void SetUnitsHigh(double units);
+    /// Fixes the stage's width in world units in place of its height; 0 goes back to the height.
+    void SetUnitsWide(double units);
     /// Screen pixels per world unit.
-    double PixelsPerUnit() const { return height() > 0 ? height() / _unitsHigh : 1.0; }
+    double PixelsPerUnit() const;
     /// A stage position in percent of its width and height, in world units.
     skeleton::Vec2 WorldPosition(script::Vector2 percent) const;
+
+    /// Looks at `offset` world units from the stage's centre (y up), `zoom` times closer.
+    void SetCamera(script::Vector2 offset, double zoom);
+    script::Vector2 CameraOffset() const { return _cameraOffset; }
+    double CameraZoom() const { return _cameraZoom; }
+    /// Puts the actor's objects in front of the others of its layer.
+    void BringToFront(std::string_view actorId, script::ActorConfig::Kind kind);
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -74,6 +86,7 @@ protected:
 
 private:
     QQuickItem* Layer(script::ActorConfig::Kind kind) const;
+    void PlaceCamera();
 
     scene::Scene& _scene;
     assets::AssetSystem& _assets;
@@ -83,6 +96,10 @@ private:
     QQuickItem* _backgrounds;
     QQuickItem* _characters;
     double _unitsHigh = 10;
+    double _unitsWide = 0;
+    script::Vector2 _cameraOffset;
+    double _cameraZoom = 1;
+    double _front = 0;
 };
 
 } // namespace story

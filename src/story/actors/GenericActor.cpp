@@ -7,6 +7,8 @@
 #include "story/actors/GenericBackgroundController.h"
 #include "story/actors/GenericController.h"
 #include "story/actors/TemplateLoader.h"
+#include "story/actors/TurnTransform.h"
+#include "story/actors/Tween.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -17,14 +19,22 @@ namespace {
 
 constexpr double TemplatePixelsPerUnit = 100;
 
+double Between(double from, double to, double share) {
+    return from + (to - from) * share;
+}
+
 } // namespace
 
-GenericActor::GenericActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config)
-    : GenericActorView(std::move(id)), _engine(engine), _stage(stage), _config(std::move(config)) {
+GenericActor::GenericActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config,
+                           ActorSettings settings)
+    : GenericActorView(std::move(id)), _engine(engine), _stage(stage), _config(std::move(config)),
+      _settings(std::move(settings)) {
     _object = _stage.CreateActorObject(Id(), _config.kind);
 }
 
 GenericActor::~GenericActor() {
+    CancelBoundCoroutines();
+    _lipSyncer.reset();
     if (_instance) {
         QObject::disconnect(&_stage, nullptr, _instance, nullptr);
     }
@@ -37,7 +47,7 @@ base::Task<> GenericActor::Initialize(base::CancellationToken) {
     _loader = std::make_unique<TemplateLoader>(_stage.Assets(), _engine.Localization(), _stage.Scene().Engine());
     const std::string resource = _config.resource.empty() ? Id() : _config.resource;
     QQmlComponent* loaded = co_await _loader->Load(
-        resource, [this](const QUrl& file) { return DefaultActorTemplate(Id(), _config, file); });
+        resource, [this](const QUrl& file) { return DefaultActorTemplate(Id(), _config, _settings, file); });
     if (loaded == nullptr) {
         throw std::runtime_error(fmt::format("`{}` template failed to load. Make sure the resource is set up "
                                              "correctly in the actor configuration.",
@@ -48,13 +58,66 @@ base::Task<> GenericActor::Initialize(base::CancellationToken) {
     _instance->setObjectName(QString::fromStdString(Id()));
     if (auto* character = scene::FindComponent<GenericController>(_instance)) {
         character->Attach(*this);
+        _character = character;
+        _lipSyncer = std::make_unique<script::LipSyncer>(_engine.Characters(), Id(), [this](bool speaking) {
+            if (_character) {
+                _character->ChangeIsSpeaking(speaking);
+            }
+        });
     }
     if (auto* background = scene::FindComponent<GenericBackgroundController>(_instance)) {
         background->Attach(*this);
     }
-    TransformChanged.Connect(_listener, [this](const script::Transition&) { Place(); });
+    if (_config.kind == script::ActorConfig::Kind::Character) {
+        _turn = new TurnTransform(*_instance);
+    }
+    TransformChanged.Connect(_listener, [this](const script::Transition& transition) {
+        _following.Cancel();
+        _following = base::CancellationSource();
+        base::Forget(Follow(transition, _following.Token()));
+    });
     QObject::connect(&_stage, &QQuickItem::widthChanged, _instance, [this] { Place(); });
     QObject::connect(&_stage, &QQuickItem::heightChanged, _instance, [this] { Place(); });
+    Show(Target());
+}
+
+double GenericActor::Turn() const {
+    return _shown.turn;
+}
+
+void GenericActor::SetSceneObjectActive(bool active) {
+    if (_object) {
+        _object->setVisible(active);
+    }
+}
+
+GenericActor::Shown GenericActor::Target() const {
+    const bool mirrored = Look() != script::LookDirection::Center &&
+                          _config.bakedLookDirection != script::LookDirection::Center &&
+                          Look() != _config.bakedLookDirection;
+    return {Position(), mirrored ? -1.0 : 1.0, Tint()};
+}
+
+base::Task<> GenericActor::Follow(script::Transition transition, base::CancellationToken token) {
+    const Shown from = _shown;
+    const Shown to = Target();
+    co_await Tween(*this, transition, token, [this, from, to](double share) {
+        Show({{Between(from.position.x, to.position.x, share), Between(from.position.y, to.position.y, share)},
+              Between(from.turn, to.turn, share),
+              {Between(from.tint.r, to.tint.r, share), Between(from.tint.g, to.tint.g, share),
+               Between(from.tint.b, to.tint.b, share), Between(from.tint.a, to.tint.a, share)}});
+    });
+}
+
+void GenericActor::Show(const Shown& shown) {
+    _shown = shown;
+    if (_turn != nullptr) {
+        _turn->SetTurn(shown.turn);
+    }
+    if (_character) {
+        _character->SetTint(QColor::fromRgbF(static_cast<float>(shown.tint.r), static_cast<float>(shown.tint.g),
+                                             static_cast<float>(shown.tint.b), static_cast<float>(shown.tint.a)));
+    }
     Place();
 }
 
@@ -70,8 +133,8 @@ void GenericActor::Place() {
     // Templates of generic characters are laid out at 100 pixels per world unit and stand on their bottom edge.
     _instance->setTransformOrigin(QQuickItem::Bottom);
     _instance->setScale(_stage.PixelsPerUnit() / TemplatePixelsPerUnit);
-    const double x = _stage.width() * Position().x / 100.0;
-    const double bottom = _stage.height() * (1.0 - Position().y / 100.0);
+    const double x = _stage.width() * _shown.position.x / 100.0;
+    const double bottom = _stage.height() * (1.0 - _shown.position.y / 100.0);
     _instance->setPosition({x - _instance->width() / 2, bottom - _instance->height()});
 }
 

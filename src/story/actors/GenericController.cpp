@@ -55,13 +55,23 @@ void GenericController::VisiblityChanged(bool visible) {
 }
 
 float GenericController::CurrentAlpha() const {
-    return _skeletonAnimation != nullptr ? static_cast<float>(_skeletonAnimation->Tint().alphaF()) : 0.0f;
+    if (_skeletonAnimation == nullptr) {
+        return 0.0f;
+    }
+    return _alpha.value_or(static_cast<float>(_skeletonAnimation->Tint().alphaF()));
 }
 
 void GenericController::SetCurrentAlpha(float alpha) {
+    _alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (_skeletonAnimation != nullptr) {
-        _skeletonAnimation->SetTint(QColor::fromRgbF(1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)));
+        _skeletonAnimation->SetTint(QColor::fromRgbF(_tint.redF(), _tint.greenF(), _tint.blueF(),
+                                                     *_alpha * static_cast<float>(_tint.alphaF())));
     }
+}
+
+void GenericController::SetTint(const QColor& tint) {
+    _tint = tint;
+    SetCurrentAlpha(CurrentAlpha());
 }
 
 double GenericController::FadeSpeed() const {

@@ -10,6 +10,7 @@
 #include "story/actors/FadingComponent.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace script {
@@ -20,9 +21,11 @@ namespace story {
 
 /// Presents a generic character: fades it in and out when the engine shows or hides it, cross-fades its
 /// skeleton's emotion layers when its appearance (an emotion) changes, and dresses it in the player's skins, live
-/// as the customisation screen previews and applies them. The applied skins go on at the first showing.
+/// as the customisation screen previews and applies them. The applied skins go on at the first showing. While the
+/// character's lines are revealed it raises `isSpeakingChanged`, which the template wires to the mouth.
 ///
-/// `GenericController { currentData: data; skeleton: figure }` on the root of the character's template.
+/// `GenericController { currentData: data; skeleton: figure; onIsSpeakingChanged: (speaking) => ... }` on the
+/// root of the character's template.
 class GenericController : public FadingComponent, public base::Listener {
     Q_OBJECT
     Q_PROPERTY(story::CharacterData* currentData MEMBER currentData REQUIRED)
@@ -47,6 +50,13 @@ public:
     void SetCurrentAlpha(float alpha) override;
     CharacterCustomizator* Customizator() const { return _characterCustomizator.get(); }
 
+    /// The engine's tint of the character, under the fade's alpha.
+    void SetTint(const QColor& tint);
+    void ChangeIsSpeaking(bool speaking) { Q_EMIT isSpeakingChanged(speaking); }
+
+Q_SIGNALS:
+    void isSpeakingChanged(bool speaking);
+
 protected:
     double FadeSpeed() const override;
     bool ActivatesAtStart(bool visible, bool) const override { return visible; }
@@ -59,6 +69,9 @@ private:
     std::shared_ptr<rules::IServer> _server;
     std::unique_ptr<CharacterCustomizator> _characterCustomizator;
     bool _skinInited = false;
+    QColor _tint = Qt::white;
+    /// The fade's alpha once a fade has written one; before that the template's own.
+    std::optional<float> _alpha;
 };
 
 } // namespace story

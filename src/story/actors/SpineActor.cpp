@@ -10,6 +10,7 @@
 #include "story/actors/SpineDrawer.h"
 #include "story/actors/StageRenderer.h"
 #include "story/actors/TemplateLoader.h"
+#include "story/actors/Tween.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -17,8 +18,9 @@
 
 namespace story {
 
-SpineActor::SpineActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config)
-    : _engine(engine), _stage(stage), _id(std::move(id)), _config(std::move(config)) {
+SpineActor::SpineActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config,
+                       ActorSettings settings)
+    : _engine(engine), _stage(stage), _id(std::move(id)), _config(std::move(config)), _settings(std::move(settings)) {
     _object = _stage.CreateActorObject(_id, _config.kind);
 }
 
@@ -44,8 +46,9 @@ std::unique_ptr<TemplateLoader> SpineActor::InitializeLoader(const script::Actor
 base::Task<SpineController*> SpineActor::InitializeControllerAsync(TemplateLoader& loader, std::string actorId,
                                                                    QQuickItem* parent) {
     const std::string resource = _config.resource.empty() ? actorId : _config.resource;
-    QQmlComponent* loaded = co_await loader.Load(
-        resource, [this, actorId](const QUrl& file) { return DefaultActorTemplate(actorId, _config, file); });
+    QQmlComponent* loaded = co_await loader.Load(resource, [this, actorId](const QUrl& file) {
+        return DefaultActorTemplate(actorId, _config, _settings, file);
+    });
     if (loaded == nullptr) {
         throw std::runtime_error(fmt::format("`{}` Spine template failed to load. Make sure the resource is set up "
                                              "correctly in the actor configuration.",
@@ -165,18 +168,10 @@ base::Task<> SpineActor::ChangePosition(script::Vector2 position, script::Transi
                                         base::CancellationToken token) {
     const skeleton::Vec2 from = _transform.localPosition;
     const skeleton::Vec2 to = _stage.WorldPosition(position);
-    base::FrameClock& clock = base::FrameClock::Main();
-    const auto start = clock.Now();
-    while (transition.seconds > 0) {
-        const double t = std::chrono::duration<double>(clock.Now() - start).count() / transition.seconds;
-        if (t >= 1) {
-            break;
-        }
-        const auto f = static_cast<float>(t);
+    co_await Tween(*this, transition, token, [this, from, to](double share) {
+        const auto f = static_cast<float>(share);
         _transform.localPosition = {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-        co_await base::NextFrame(token);
-    }
-    _transform.localPosition = to;
+    });
 }
 
 base::Task<> SpineActor::ChangeTint(script::Color tint, script::Transition transition, base::CancellationToken token) {

@@ -3,6 +3,7 @@
 #include "base/LifetimeBound.h"
 #include "base/Listener.h"
 #include "platform/script/IActorView.h"
+#include "story/actors/ActorSettings.h"
 #include "story/actors/ActorTransform.h"
 
 #include <QPointer>
@@ -29,7 +30,8 @@ class TemplateLoader;
 /// it. The actor starts hidden.
 class SpineActor : public script::IActorView, public base::LifetimeBound {
 public:
-    SpineActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config);
+    SpineActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config,
+               ActorSettings settings = {});
     ~SpineActor() override;
 
     const std::string& Id() const { return _id; }
@@ -87,6 +89,7 @@ private:
 
     std::string _id;
     script::ActorConfig _config;
+    ActorSettings _settings;
     std::string _appearance;
     bool _visible = false;
     script::Color _tint;

@@ -3,6 +3,7 @@
 #include "base/Awaitables.h"
 #include "base/FrameClock.h"
 #include "story/actors/ActorTransform.h"
+#include "story/actors/Tween.h"
 
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
@@ -48,20 +49,6 @@ void main() {
 
 /// Texture pixels between two taps at a blur intensity of 1.
 constexpr double BlurPixels = 2.0;
-
-double Ease(script::Easing easing, double t) {
-    switch (easing) {
-    case script::Easing::EaseIn:
-        return t * t;
-    case script::Easing::EaseOut:
-        return 1 - (1 - t) * (1 - t);
-    case script::Easing::EaseInOut:
-        return t * t * (3 - 2 * t);
-    case script::Easing::Linear:
-        break;
-    }
-    return t;
-}
 
 double Seconds(base::FrameClock::Duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -145,7 +132,7 @@ base::Task<> StageRenderer::Animate(double& value, double target, script::Transi
         if (t >= 1) {
             break;
         }
-        value = from + (target - from) * Ease(transition.easing, t);
+        value = from + (target - from) * Eased(transition.easing, t);
         update();
         co_await base::NextFrame(token);
     }

@@ -5,16 +5,20 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Scene.h"
 #include "platform/script/Engine.h"
+#include "story/actors/ActorStage.h"
+#include "story/actors/SwitchingBackground.h"
+#include "story/actors/Tween.h"
 #include "story/answers/AnswerButton.h"
 #include "story/answers/AnswerPanel.h"
 #include "story/input/VariableInputPanel.h"
 #include "story/input/VariableInputWindow.h"
-#include "story/stage/ActorPicture.h"
-#include "story/stage/PictureActorView.h"
 #include "story/stage/PrinterPanel.h"
 #include "story/stage/StageAudio.h"
+#include "story/stage/StageFile.h"
 #include "story/stage/StoryStageView.h"
 
+#include <QQuickWindow>
+#include <algorithm>
 #include <stdexcept>
 
 namespace story {
@@ -128,8 +132,10 @@ private:
 } // namespace
 
 QuickStage::QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Container& container, TemplateLookup templates,
-                       std::unique_ptr<StageAudio> audio)
-    : _scene(scene), _container(container), _templates(std::move(templates)), _audio(std::move(audio)) {
+                       std::unique_ptr<StageAudio> audio, assets::AssetSystem& assets,
+                       std::shared_ptr<const StageFile> stageFile)
+    : _scene(scene), _container(container), _templates(std::move(templates)), _stageFile(std::move(stageFile)),
+      _audio(std::move(audio)) {
     assets::Template* stage = _templates(StageTemplate);
     if (stage == nullptr) {
         throw std::runtime_error("the story's content has no stage template \"StoryStage\"");
@@ -145,9 +151,20 @@ QuickStage::QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Contain
             _engine->Input().Continue();
         }
     });
+    QQuickItem& layer = _view->Backgrounds();
+    _actors = std::make_unique<ActorStage>(_scene, assets, &_container);
+    _actors->setObjectName(QStringLiteral("actors"));
+    _actors->setParentItem(&layer);
+    _actors->SetUnitsWide(StageUnitsWide);
+    const auto fit = [this, &layer] { _actors->setSize(layer.size()); };
+    QObject::connect(&layer, &QQuickItem::widthChanged, _actors.get(), fit);
+    QObject::connect(&layer, &QQuickItem::heightChanged, _actors.get(), fit);
+    fit();
 }
 
 QuickStage::~QuickStage() {
+    CancelBoundCoroutines();
+    _actors.reset();
     if (_root) {
         _scene.Destroy(_root.data());
     }
@@ -204,27 +221,58 @@ std::unique_ptr<script::ManagedUI> QuickStage::CreateUI(std::string_view name) {
     return std::make_unique<QuickWindow>(_scene, object);
 }
 
-std::unique_ptr<script::IActorView> QuickStage::CreateActor(script::Engine&, std::string_view id,
+std::unique_ptr<script::IActorView> QuickStage::CreateActor(script::Engine& engine, std::string_view id,
                                                             const script::ActorConfig& config) {
     const bool background = config.kind == script::ActorConfig::Kind::Background;
-    QQuickItem& layer = background ? _view->Backgrounds() : _view->Characters();
-    QQuickItem* object = Make(background ? BackgroundTemplate : CharacterTemplate, layer);
-    auto* picture = object ? ComponentOn<ActorPicture>(object) : nullptr;
-    if (picture == nullptr) {
-        return nullptr;
+    if (background && (_stageFile == nullptr || _stageFile->FindBackground(id) == nullptr)) {
+        return std::make_unique<SwitchingBackground>(
+            engine, *_actors, [this](std::string_view appearance) { return BackgroundNamed(appearance); });
     }
-    const std::string resource = config.resource.empty() ? std::string(id) : config.resource;
-    return std::make_unique<PictureActorView>(_scene, object, *picture, resource, background);
+    ActorSettings settings;
+    if (_stageFile != nullptr) {
+        settings.emotions = _stageFile->emotions;
+        if (const StageCharacter* character = background ? nullptr : _stageFile->FindCharacter(id)) {
+            settings.characterId = character->characterId;
+        }
+    }
+    return _actors->CreateActor(engine, id, AtScreenDensity(config), std::move(settings));
 }
 
-base::Task<> QuickStage::Move(script::Vector2 offset, double zoom, script::Transition, base::CancellationToken) {
-    // One stage unit is a tenth of the canvas width; the camera turns the stage, not the answers and printers.
-    constexpr double UnitsPerStageUnit = 108;
-    for (QQuickItem* layer : {&_view->Backgrounds(), &_view->Characters()}) {
-        layer->setX(-offset.x * UnitsPerStageUnit);
-        layer->setScale(zoom);
+std::optional<script::ActorConfig> QuickStage::BackgroundNamed(std::string_view appearance) const {
+    const StageBackground* found = _stageFile != nullptr ? _stageFile->FindBackground(appearance) : nullptr;
+    if (found == nullptr) {
+        return std::nullopt;
     }
-    co_return;
+    script::ActorConfig config;
+    config.kind = script::ActorConfig::Kind::Background;
+    config.implementation = found->implementation;
+    config.resource = found->resource;
+    return AtScreenDensity(std::move(config));
+}
+
+script::ActorConfig QuickStage::AtScreenDensity(script::ActorConfig config) const {
+    constexpr double Coarsest = 50;
+    constexpr double Finest = 400;
+    QQuickWindow* window = _actors->window();
+    if (window == nullptr) {
+        return config;
+    }
+    const double screenPixelsPerUnit = _actors->mapRectToScene(QRectF(0, 0, _actors->PixelsPerUnit(), 0)).width() *
+                                       window->effectiveDevicePixelRatio();
+    config.pixelsPerUnit = std::clamp(screenPixelsPerUnit, Coarsest, Finest);
+    return config;
+}
+
+base::Task<> QuickStage::Move(script::Vector2 offset, double zoom, script::Transition transition,
+                              base::CancellationToken token) {
+    const script::Vector2 from = _actors->CameraOffset();
+    const double fromZoom = _actors->CameraZoom();
+    co_await Tween(*this, transition, token, [this, from, fromZoom, offset, zoom](double share) {
+        if (_actors) {
+            _actors->SetCamera({from.x + (offset.x - from.x) * share, from.y + (offset.y - from.y) * share},
+                               fromZoom + (zoom - fromZoom) * share);
+        }
+    });
 }
 
 } // namespace story
