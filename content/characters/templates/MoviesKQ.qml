@@ -2,10 +2,11 @@ import QtQuick
 import Matinee
 import Matinee.Skeleton
 
-// MoviesKQ on the shared rig: wears the player's skins, cross-fades emotions and fades in and out.
+// MoviesKQ on the shared rig: wears the player's skins, cross-fades emotions, fades in and out, and moves the
+// mouth while a line is revealed.
 Item {
     width: 600
-    height: 800
+    height: 1200
 
     CharacterData {
         id: data
@@ -19,7 +20,11 @@ Item {
             {emotionName: "Laugh", stateID: 5}
         ]
     }
-    GenericController { currentData: data; skeleton: figure }
+    GenericController {
+        currentData: data
+        skeleton: figure
+        onIsSpeakingChanged: (speaking) => speaking ? figure.SetAnimation(1, "talk", true) : figure.ClearTrack(1)
+    }
 
     SkeletonItem {
         id: figure

@@ -7,7 +7,7 @@ Item {
         id: figure
         source: "../rig/Vince.json"
     }
-    RenderCanvas { size: Qt.size(6, 8); offset: Qt.point(0, 4) }
+    RenderCanvas { size: Qt.size(6, 12); offset: Qt.point(0, 2) }
     SpineController {
         onAppearanceChanged: (appearance) => figure.ShowOnlyLayer(appearance.toLowerCase())
         onIsSpeakingChanged: (speaking) => speaking ? figure.SetAnimation(1, "talk", true) : figure.ClearTrack(1)
