@@ -58,6 +58,7 @@ protected:
     }
 
     script::Player& Player() { return host->Engine()->MainPlayer(); }
+    const script::PrintedText& Printed() { return host->Engine()->Printers().Get("Dialogue").Text(); }
     const script::ActorState* Character(const char* id) { return host->Engine()->Characters().Find(id); }
     bool Shown(const char* id) { return Character(id) != nullptr && Character(id)->visible; }
 
@@ -97,6 +98,19 @@ protected:
             item = drawn->TransitionalRenderer();
         }
         return item != nullptr ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
+    }
+    ActorStage& Actors() {
+        std::vector<QQuickItem*> items{window->Native().contentItem()};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            if (auto* actors = qobject_cast<ActorStage*>(item)) {
+                return *actors;
+            }
+            const auto children = item->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+        }
+        throw std::logic_error("the stage has no actors");
     }
     /// Where the main background's picture is on the window.
     QRect Background() {
@@ -177,6 +191,9 @@ TEST_F(StoryStageTest, TheFirstSceneShowsItsRealCast) {
     const QRect figure = Figure("KQ");
     EXPECT_GT(Changed(hallway, kate, figure.adjusted(figure.width() / 3, 0, -figure.width() / 3, 0)), 0.4);
     EXPECT_GE(figure.bottom(), 959) << "she stands on the bottom of the screen";
+    EXPECT_GT(figure.top(), 0);
+    EXPECT_DOUBLE_EQ(Actors().CameraOffset().x, -0.5) << "the camera looks at the heroine";
+    EXPECT_EQ(Printed().author, "Kate") << "the heroine's plate shows the player's name";
     EXPECT_EQ(Controller("KQ").Customizator()->Current(),
               CharacterCustomizator::CurrentSkins(
                   {{"Hair", "KQ_Hair_Curls"}, {"Outfit", "KQ_Outfit_Uniform"}, {"Accessory", "KQ_Accessory_Glasses"}}));
@@ -209,11 +226,26 @@ TEST_F(StoryStageTest, TheFirstSceneShowsItsRealCast) {
     Keep(marlow, "school-5-marlow.png");
     EXPECT_GT(Changed(hallway, marlow, QRect(0, 0, 540, 300)), 0.3) << "the background changed";
     EXPECT_TRUE(Background().contains(hallway.rect()));
+    EXPECT_EQ(Printed().author, "Ms Marlow") << "a name from the catalogue's terms";
     const QRect teacher = Figure("MsMarlow");
     EXPECT_GE(teacher.bottom(), 959);
     EXPECT_GT(Unlike(marlow, teacher.adjusted(teacher.width() / 3, teacher.height() / 2, -teacher.width() / 3, 0),
                      marlow.pixelColor(5, 950)),
               0.3);
+}
+
+TEST_F(StoryStageTest, TheCameraMovesOverItsTransitionFrameByFrame) {
+    Start();
+    auto move = host->Engine()->GetCamera().Move(-0.5, std::nullopt, 1.2, {0.3, script::Easing::Linear}, {});
+    Settle({}, 9); // 0.15 s
+    EXPECT_FALSE(move.IsDone());
+    EXPECT_NEAR(Actors().CameraOffset().x, -0.25, 0.03);
+    EXPECT_NEAR(Actors().CameraZoom(), 1.1, 0.01);
+    Settle({}, 10);
+    ASSERT_TRUE(move.IsDone());
+    move.Result();
+    EXPECT_DOUBLE_EQ(Actors().CameraOffset().x, -0.5);
+    EXPECT_DOUBLE_EQ(Actors().CameraZoom(), 1.2);
 }
 
 } // namespace

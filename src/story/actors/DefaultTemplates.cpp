@@ -45,7 +45,7 @@ QByteArray SpineTemplate(const QUrl& file, bool character, const ActorSettings& 
         // Appearances are emotions: the story's table names their layers; without one they are named as the
         // skeleton's layers are, whatever the case of their first letter.
         text += QStringLiteral(
-                    "    readonly property var emotions: %1\n"
+                    "    readonly property var emotions: (%1)\n"
                     "    SpineController {\n"
                     "        onAppearanceChanged: (appearance) => figure.ShowOnlyLayer(emotions[appearance]"
                     " || appearance.toLowerCase())\n"

@@ -10,6 +10,7 @@
 #include "story/actors/TurnTransform.h"
 #include "story/actors/Tween.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -95,7 +96,7 @@ GenericActor::Shown GenericActor::Target() const {
     const bool mirrored = Look() != script::LookDirection::Center &&
                           _config.bakedLookDirection != script::LookDirection::Center &&
                           Look() != _config.bakedLookDirection;
-    return {Position(), mirrored ? -1.0 : 1.0, Tint()};
+    return {Position(), mirrored ? -1.0 : 1.0, Tint(), BlurIntensity()};
 }
 
 base::Task<> GenericActor::Follow(script::Transition transition, base::CancellationToken token) {
@@ -105,7 +106,8 @@ base::Task<> GenericActor::Follow(script::Transition transition, base::Cancellat
         Show({{Between(from.position.x, to.position.x, share), Between(from.position.y, to.position.y, share)},
               Between(from.turn, to.turn, share),
               {Between(from.tint.r, to.tint.r, share), Between(from.tint.g, to.tint.g, share),
-               Between(from.tint.b, to.tint.b, share), Between(from.tint.a, to.tint.a, share)}});
+               Between(from.tint.b, to.tint.b, share), Between(from.tint.a, to.tint.a, share)},
+              Between(from.blur, to.blur, share)});
     });
 }
 
@@ -114,11 +116,33 @@ void GenericActor::Show(const Shown& shown) {
     if (_turn != nullptr) {
         _turn->SetTurn(shown.turn);
     }
+    Blur(shown.blur);
     if (_character) {
         _character->SetTint(QColor::fromRgbF(static_cast<float>(shown.tint.r), static_cast<float>(shown.tint.g),
                                              static_cast<float>(shown.tint.b), static_cast<float>(shown.tint.a)));
     }
     Place();
+}
+
+void GenericActor::Blur(double intensity) {
+    // The figure is drawn into a layer of fewer pixels and stretched back, smoothly: the stronger the blur, the
+    // fewer the pixels.
+    constexpr double Softening = 4;
+    auto* layer = _instance ? _instance->property("layer").value<QObject*>() : nullptr;
+    if (layer == nullptr) {
+        return;
+    }
+    const bool blurred = intensity > 0.01;
+    if (blurred) {
+        const double scale = 1 + Softening * intensity;
+        const QSize size(std::max(1, static_cast<int>(_instance->width() / scale)),
+                         std::max(1, static_cast<int>(_instance->height() / scale)));
+        layer->setProperty("textureSize", size);
+        layer->setProperty("smooth", true);
+    }
+    if (layer->property("enabled").toBool() != blurred) {
+        layer->setProperty("enabled", blurred);
+    }
 }
 
 void GenericActor::Place() {

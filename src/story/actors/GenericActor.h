@@ -25,9 +25,9 @@ class TurnTransform;
 
 /// An actor whose template is an ordinary scene object: the template's own components (`GenericController`,
 /// `GenericBackgroundController`) follow its appearance and visibility; the stage stands a character on its
-/// position, turns it to look left or right against the direction its art faces, tints it and moves its mouth
-/// while its lines are revealed, each change over its transition; the stage commands switch its object off once it
-/// has walked off. A background fills the stage.
+/// position, turns it to look left or right against the direction its art faces, tints and blurs it and moves its
+/// mouth while its lines are revealed, each change over its transition; the stage commands switch its object off once
+/// it has walked off. A background fills the stage.
 class GenericActor final : public script::GenericActorView, public IStageCharacterActor {
 public:
     GenericActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config,
@@ -47,11 +47,13 @@ private:
         script::Vector2 position{50, 0};
         double turn = 1;
         script::Color tint;
+        double blur = 0;
     };
 
     void Place();
     Shown Target() const;
     void Show(const Shown& shown);
+    void Blur(double intensity);
     base::Task<> Follow(script::Transition transition, base::CancellationToken token);
 
     script::Engine& _engine;

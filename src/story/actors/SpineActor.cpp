@@ -1,6 +1,5 @@
 #include "story/actors/SpineActor.h"
 
-#include "base/Awaitables.h"
 #include "base/FrameClock.h"
 #include "platform/scene/Scene.h"
 #include "platform/script/Engine.h"
@@ -12,7 +11,6 @@
 #include "story/actors/TemplateLoader.h"
 #include "story/actors/Tween.h"
 
-#include <chrono>
 #include <fmt/format.h>
 #include <stdexcept>
 

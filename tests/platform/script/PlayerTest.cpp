@@ -22,6 +22,17 @@ The end.
     EXPECT_FALSE(GetEngine().MainPlayer().IsPlaying());
 }
 
+TEST_F(PlayerTest, ANameWithAVariableShowsItsValueAsEachLinePrints) {
+    ActorConfig heroine;
+    heroine.displayName = "{G_PlayerName}";
+    GetEngine().Characters().Configure("Kim", heroine);
+    Play("Kim: Who am I?\nKim: Right.\n");
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Kim: Who am I?", "Kim speaks", "Kim is silent"})) << "no name yet: the id";
+    GetEngine().GetVariables().Set("G_PlayerName", "Ash");
+    Tap();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Ash: Right.", "Kim speaks", "Kim is silent"}));
+}
+
 TEST_F(PlayerTest, ATapDuringTheRevealCompletesTheLineAndTheNextTapGoesOn) {
     Options().charactersPerSecond = 10;
     AddScript("Test", "A long line that takes its time.\nNext.");

@@ -74,11 +74,14 @@ public:
     std::unique_ptr<script::ManagedUI> CreateUI(std::string_view name) override { return _inner.CreateUI(name); }
     std::unique_ptr<script::IActorView> CreateActor(script::Engine& engine, std::string_view id,
                                                     const script::ActorConfig& config) override {
-        return _actors.CreateActor(engine, id, config);
+        return _actors.CreateActor(engine, id, config, settings);
     }
     script::ICameraView& Camera() override { return _inner.Camera(); }
     script::IAudio& Audio() override { return _inner.Audio(); }
     script::testing::Transcript& GetTranscript() { return _inner.GetTranscript(); }
+
+    /// What the story says of every actor beyond its configuration.
+    ActorSettings settings;
 
 private:
     ActorStage& _actors;

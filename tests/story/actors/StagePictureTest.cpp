@@ -1,5 +1,8 @@
 #include "ActorTestSupport.h"
+#include "platform/skeleton/quick/SkeletonItem.h"
+#include "story/actors/CharacterData.h"
 #include "story/actors/GenericActor.h"
+#include "story/actors/GenericController.h"
 #include "story/actors/RenderCanvas.h"
 #include "story/actors/SpineCharacter.h"
 #include "story/actors/SpineController.h"
@@ -198,6 +201,35 @@ TEST_F(StagePictureTest, ACharacterFadesTintsBlursAndTurns) {
     EXPECT_GT(Distance(half, blazer), 30);
 }
 
+TEST_F(StagePictureTest, AGenericCharacterGlidesTurnsTintsAndBlursOverTheTransition) {
+    SetTheScene();
+    auto& noah = dynamic_cast<GenericActor&>(*Engine().Characters().FindView("Noah"));
+    auto* figure = noah.Instance()->findChild<skeleton::SkeletonItem*>();
+    ASSERT_NE(figure, nullptr);
+    const double startX = noah.Instance()->x();
+    const QColor hoodie = Picture().pixelColor(NoahTop);
+
+    // His art faces left: looking right mirrors him, through an edge-on turn half-way.
+    Run("Glide", "@char Noah pos:50 look:right tint:#80ffff time:0.5 wait:false\n@stop");
+    Seconds(0.25);
+    EXPECT_NEAR(noah.Turn(), 0, 0.15);
+    EXPECT_NEAR(noah.Instance()->x(), startX + (0.5 - 0.72) * 540 / 2, 12);
+    EXPECT_NEAR(figure->Tint().redF(), 0.75, 0.08);
+    Seconds(0.4);
+    EXPECT_DOUBLE_EQ(noah.Turn(), -1);
+    EXPECT_NEAR(noah.Instance()->x(), startX + (0.5 - 0.72) * 540, 1);
+    EXPECT_NEAR(figure->Tint().redF(), 128 / 255.0, 0.01);
+    EXPECT_DOUBLE_EQ(figure->Tint().alphaF(), 1) << "the tint leaves the fade's alpha as it was";
+    const QColor tinted = Picture().pixelColor(QPoint(270 - (NoahTop.x() - NoahX), NoahTop.y()));
+    EXPECT_NEAR(tinted.red(), hoodie.red() / 2, 14) << "the side of his hoodie, now on his left, tinted";
+
+    const int row = StageHeight - 60;
+    const int sharp = Sharpness(Picture(), row, 150, 390);
+    Run("Blur", "@char Noah blur:1\n@stop");
+    SaveScreenshot(Picture(), "stage-generic-blurred.png");
+    EXPECT_LT(Sharpness(Picture(), row, 150, 390), sharp / 2);
+}
+
 TEST_F(StagePictureTest, SavingDestroyingTheEngineAndLoadingGivesTheSamePicture) {
     SetTheScene();
     Run("Look", "@char Ava.happy tint:#ffe0e0 look:left\n@stop");
@@ -242,7 +274,9 @@ TEST_F(StoryCastTest, SkeletonFilesAndPicturesMakeActorsOfTheirKind) {
     Engine().Characters().Configure("Ethan", configure("SpineCharacter", "Ethan_Figure"));
     Engine().Backgrounds().Configure("MainBackground", configure("Generic", "School_Hallway"));
     Engine().Backgrounds().Configure("Stage", configure("SpineBackground", "School_Auditorium"));
-    Play("@back School_Hallway\n@char KQ.Happy pos:30,0 visible:true\n@char Ethan.Surprised pos:70,0 "
+    // The story's emotions name the figures' layers.
+    testStage.settings.emotions = {{"Happy", "happy"}, {"Shocked", "surprised"}};
+    Play("@back School_Hallway\n@char KQ.Happy pos:30,0 visible:true\n@char Ethan.Shocked pos:70,0 "
          "visible:true\n@stop");
     Until([this] {
         auto* ethan = dynamic_cast<SpineActor*>(Engine().Characters().FindView("Ethan"));
@@ -254,8 +288,13 @@ TEST_F(StoryCastTest, SkeletonFilesAndPicturesMakeActorsOfTheirKind) {
     const QImage hallway = Picture();
     SaveScreenshot(hallway, "school.png");
     auto& ethan = dynamic_cast<SpineCharacter&>(*Engine().Characters().FindView("Ethan"));
-    EXPECT_EQ(ethan.Controller()->Canvas()->Size(), QSizeF(6, 8)); // the skeleton's own canvas
+    EXPECT_EQ(ethan.Controller()->Canvas()->Size(), QSizeF(6, 12)); // the skeleton's own canvas
     EXPECT_EQ(ethan.Controller()->SkeletonRenderer()->Figure()->Layers().LayerWeight(4), 1); // surprised
+    auto& kq = dynamic_cast<GenericActor&>(*Engine().Characters().FindView("KQ"));
+    const auto* data =
+        scene::FindComponent<GenericController>(kq.Instance())->property("currentData").value<CharacterData*>();
+    EXPECT_EQ(data->GetAnimation("Happy").stateID, 1);
+    EXPECT_EQ(data->GetAnimation("happy").stateID, 0) << "only the story's names are emotions";
     const QColor top = hallway.pixelColor(NoahX, StageHeight - 60);
     const QColor beside = hallway.pixelColor(5, 5);
     EXPECT_GT(Distance(top, beside), 60);
