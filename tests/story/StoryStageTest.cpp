@@ -191,7 +191,9 @@ TEST_F(StoryStageTest, TheFirstSceneShowsItsRealCast) {
     const QRect figure = Figure("KQ");
     EXPECT_GT(Changed(hallway, kate, figure.adjusted(figure.width() / 3, 0, -figure.width() / 3, 0)), 0.4);
     EXPECT_GE(figure.bottom(), 959) << "she stands on the bottom of the screen";
-    EXPECT_GT(figure.top(), 0);
+    EXPECT_GE(figure.top(), 0) << "her hair is on screen";
+    // On the rig's canvas, 12 units tall, her chin is 7.96 units above the bottom.
+    EXPECT_LT(figure.top() + figure.height() * (12 - 7.96) / 12, DialogueBox().top()) << "her face is above the box";
     EXPECT_DOUBLE_EQ(Actors().CameraOffset().x, -0.5) << "the camera looks at the heroine";
     EXPECT_EQ(Printed().author, "Kate") << "the heroine's plate shows the player's name";
     EXPECT_EQ(Controller("KQ").Customizator()->Current(),

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace story {
 
@@ -47,6 +48,16 @@ void main() {
 }
 )";
 
+// One tap, for the actors that are not blurred (most of them, most of the time).
+constexpr const char* SharpFragmentShader = R"(
+uniform sampler2D picture;
+uniform lowp vec4 tint;
+varying highp vec2 vUv;
+void main() {
+    gl_FragColor = texture2D(picture, vUv) * vec4(tint.rgb * tint.a, tint.a);
+}
+)";
+
 /// Texture pixels between two taps at a blur intensity of 1.
 constexpr double BlurPixels = 2.0;
 
@@ -65,10 +76,13 @@ class StageRendererGl final : public QQuickFramebufferObject::Renderer, protecte
 public:
     StageRendererGl() {
         initializeOpenGLFunctions();
-        _program.addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader);
-        _program.addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader);
-        _program.bindAttributeLocation("position", 0);
-        _program.link();
+        for (auto [program, fragment] :
+             {std::pair{&_blurred, FragmentShader}, std::pair{&_sharp, SharpFragmentShader}}) {
+            program->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader);
+            program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment);
+            program->bindAttributeLocation("position", 0);
+            program->link();
+        }
     }
 
     void synchronize(QQuickFramebufferObject* base) override {
@@ -91,23 +105,28 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
-        _program.bind();
-        _program.setUniformValue("turn", _turn);
-        _program.setUniformValue("tint", static_cast<float>(_tint.r), static_cast<float>(_tint.g),
-                                 static_cast<float>(_tint.b), static_cast<float>(std::clamp(_tint.a, 0.0, 1.0)));
-        _program.setUniformValue("spread", _spread[0], _spread[1]);
-        _program.setUniformValue("picture", 0);
+        const bool blurred = _spread[0] != 0 || _spread[1] != 0;
+        QOpenGLShaderProgram& program = blurred ? _blurred : _sharp;
+        program.bind();
+        program.setUniformValue("turn", _turn);
+        program.setUniformValue("tint", static_cast<float>(_tint.r), static_cast<float>(_tint.g),
+                                static_cast<float>(_tint.b), static_cast<float>(std::clamp(_tint.a, 0.0, 1.0)));
+        if (blurred) {
+            program.setUniformValue("spread", _spread[0], _spread[1]);
+        }
+        program.setUniformValue("picture", 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, _texture);
-        _program.enableAttributeArray(0);
-        _program.setAttributeArray(0, GL_FLOAT, Quad, 2);
+        program.enableAttributeArray(0);
+        program.setAttributeArray(0, GL_FLOAT, Quad, 2);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        _program.disableAttributeArray(0);
-        _program.release();
+        program.disableAttributeArray(0);
+        program.release();
     }
 
 private:
-    QOpenGLShaderProgram _program;
+    QOpenGLShaderProgram _blurred;
+    QOpenGLShaderProgram _sharp;
     GLuint _texture = 0;
     script::Color _tint;
     float _turn = 1;
