@@ -106,12 +106,13 @@ void SelectSkinButton::OnClicked() {
 }
 
 base::Task<> SelectSkinButton::ApplySkin(protomodel::skin::SkinConfig skin) {
-    const std::string skinId = _currentSkinId.value_or(skin.id);
-    const rules::ApplySkinResponseType answer = co_await _services.server->ApplySkin(skinId, skin.characterId);
+    // The skin handed over is the one to wear: after a store purchase the player may have picked another tile
+    // before the store answered, and the button then stands for that one.
+    const rules::ApplySkinResponseType answer = co_await _services.server->ApplySkin(skin.id, skin.characterId);
     if (answer != rules::ApplySkinResponseType::Success) {
         co_return;
     }
-    Set(skinId);
+    Set(_currentSkinId.value_or(skin.id));
     SendSkinEvent("SkinApplied", skin.id);
 }
 

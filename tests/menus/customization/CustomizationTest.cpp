@@ -188,6 +188,8 @@ protected:
         catalogue.ShopItem("skin_bob", "KQ_Hair_Bob", CurrencyId::Soft, 40);
         catalogue.ShopItem("skin_glasses", "KQ_Accessory_Glasses", CurrencyId::Hard, 3);
         catalogue.ShopItem("skin_gala", "KQ_Outfit_Gala", CurrencyId::None, 0, "popcorn");
+        // A store grant goes to the first shop item of its product: the dressing room sells the skin, not the pack.
+        catalogue.config.shopItems.Remove("popcorn_pack");
         catalogue.config.products.At("popcorn").price = "0.99";
         catalogue.config.products.At("popcorn").googlePlay = "g.popcorn";
         catalogue.config.products.At("popcorn").appStore = "a.popcorn";
@@ -434,6 +436,22 @@ TEST_F(CustomizationTest, BuyingForCurrencyAppliesBeforeItReportsThePurchase) {
     ASSERT_NE(purchased, names.end());
     EXPECT_LT(applied, purchased);
     EXPECT_EQ(buyCurrency->opened, 0);
+}
+
+TEST_F(CustomizationTest, AStoreGrantWearsTheBoughtSkinEvenWhenAnotherTileWasPickedMeanwhile) {
+    ShowFor("KQ");
+    TapTab("Outfit");
+    TapTile("KQ_Outfit_Gala");
+    Tap(*ActionButton()); // the store asks the player on the next frame
+    TapTile("KQ_Outfit_Uniform");
+    EXPECT_EQ(economy.server->Profile()->appliedSkins.At("KQ").skins.At("Outfit"), "KQ_Outfit_Gala");
+    EXPECT_TRUE(LookShows("KQ_Outfit_Gala", "worn"));
+    EXPECT_FALSE(LookShows("KQ_Outfit_Uniform", "worn"));
+    EXPECT_EQ(Action()->CurrentState(), State::Select) << "the button still stands for the tile picked last";
+    const auto& events = economy.analytics->events;
+    const auto applied = std::ranges::find_if(events, [](const auto& event) { return event.name == "SkinApplied"; });
+    ASSERT_NE(applied, events.end());
+    EXPECT_EQ(applied->parameters.back(), "Label=KQ_Outfit_Gala");
 }
 
 TEST_F(CustomizationTest, DecliningTheConfirmationOpensTheBuyCurrencyWindowAndReportsNothing) {
