@@ -3,6 +3,7 @@
 #include "base/CompletionSource.h"
 #include "base/MainLoop.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace base {
@@ -26,7 +28,27 @@ WriteResult Failure(const fs::path& path, const char* step, int error) {
     return {false, fmt::format("Could not write {}: {}: {}", path.string(), step, std::strerror(error))};
 }
 
+/// The injected refusal: the step's number plus one (0 for none) and the error. Set on the main loop, read by the
+/// workers.
+std::atomic<int> faultStep{0};
+std::atomic<int> faultError{0};
+
+/// Whether the injected fault refuses `step`; sets errno as the system would.
+bool Refused(DurableFile::Step step) {
+    if (faultStep.load() != static_cast<int>(step) + 1) {
+        return false;
+    }
+    errno = faultError.load();
+    return true;
+}
+
 bool WriteAll(int fd, const std::string& content) {
+    if (Refused(DurableFile::Step::Write)) {
+        // A full disk takes part of the content before it refuses the rest.
+        (void)!::write(fd, content.data(), content.size() / 2);
+        errno = faultError.load();
+        return false;
+    }
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
@@ -43,11 +65,31 @@ bool WriteAll(int fd, const std::string& content) {
     return true;
 }
 
+/// The name of a temporary file for the target, before mkstemp fills in its last six letters.
+std::string TemporaryPattern(const fs::path& target) {
+    return "." + target.filename().string() + ".XXXXXX";
+}
+
+/// Removes the temporary files of the target that a run killed in mid-write left behind; without this, every such
+/// kill would leave one more file in the folder. Runs before the first write of the target in this run, while no
+/// write of it is under way.
+void RemoveLeftTemporaries(const fs::path& target) {
+    const std::string pattern = TemporaryPattern(target);
+    const std::string prefix = pattern.substr(0, pattern.size() - 6);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == pattern.size() && name.starts_with(prefix) && entry.is_regular_file(error)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
 /// The whole durable replacement; runs on a worker thread.
 WriteResult WriteNow(const fs::path& target, const std::string& content) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary = (folder / TemporaryPattern(target)).string();
+    const int fd = Refused(DurableFile::Step::Create) ? -1 : ::mkstemp(temporary.data());
     if (fd < 0) {
         return Failure(target, "create a temporary file", errno);
     }
@@ -62,7 +104,7 @@ WriteResult WriteNow(const fs::path& target, const std::string& content) {
         errno = error;
         return abandon("write");
     }
-    if (::fsync(fd) != 0) {
+    if (Refused(DurableFile::Step::Flush) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -71,7 +113,7 @@ WriteResult WriteNow(const fs::path& target, const std::string& content) {
     if (::close(fd) != 0) {
         return abandon("close");
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (Refused(DurableFile::Step::Replace) || ::rename(temporary.c_str(), target.c_str()) != 0) {
         return abandon("replace");
     }
     // The rename lives in the folder; without this a power loss may bring the old file back.
@@ -124,8 +166,18 @@ void OnWritten(const fs::path& path, const WriteResult& result) {
     }
 }
 
+/// The paths written in this run. Touched on the main loop only.
+std::unordered_set<std::string>& Written() {
+    static std::unordered_set<std::string> written;
+    return written;
+}
+
 void Start(const fs::path& path, std::string content) {
-    std::thread([path, content = std::move(content)] {
+    const bool first = Written().insert(path.string()).second;
+    std::thread([path, content = std::move(content), first] {
+        if (first) {
+            RemoveLeftTemporaries(path);
+        }
         WriteResult result = WriteNow(path, content);
         MainLoop::Main().Post([path, result = std::move(result)] { OnWritten(path, result); });
     }).detach();
@@ -163,6 +215,11 @@ bool DurableFile::WaitForWrites(std::chrono::milliseconds timeout) {
         MainLoop::Main().WaitAndDrain(left);
     }
     return true;
+}
+
+void DurableFile::InjectFault(std::optional<Fault> fault) {
+    faultError = fault ? fault->error : 0;
+    faultStep = fault ? static_cast<int>(fault->step) + 1 : 0;
 }
 
 DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace base {
@@ -41,6 +42,17 @@ public:
 
     /// Whether any write is under way.
     static bool IsWriting();
+
+    /// The steps of a write at which the system may refuse it.
+    enum class Step { Create, Write, Flush, Replace };
+
+    /// A refusal that every write meets from now on, as a full disk (ENOSPC) or a folder that may not be written
+    /// (EACCES, EROFS) would give it, until cleared with nullopt. Only for tests: the game never sets one.
+    struct Fault {
+        Step step = Step::Write;
+        int error = 0;
+    };
+    static void InjectFault(std::optional<Fault> fault);
 
     /// Reads the whole file; a missing file is not an error but is told apart from one that cannot be read.
     static ReadResult Read(const std::filesystem::path& path);

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "base/MainLoop.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -93,6 +95,55 @@ TEST_F(DurableFileTest, AFailedWriteIsReportedWithItsReasonAndLeavesNothingBehin
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("replace"), std::string::npos) << result.error;
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"taken"});
+}
+
+TEST_F(DurableFileTest, ARefusalAtAnyStepKeepsTheOldFileWholeAndLeavesNoTemporaryBehind) {
+    struct Case {
+        DurableFile::Step step;
+        int error;
+        const char* named;
+    };
+    const Case cases[] = {
+        {DurableFile::Step::Create, EACCES, "create a temporary file: Permission denied"},
+        {DurableFile::Step::Write, ENOSPC, "write: No space left on device"},
+        {DurableFile::Step::Flush, ENOSPC, "flush: No space left on device"},
+        {DurableFile::Step::Replace, EROFS, "replace: Read-only file system"},
+    };
+    const fs::path file = folder / "LocalProfile.bytes";
+    const std::string old = "the profile as it was, long enough that half of the new one fits inside it";
+    std::ofstream(file) << old;
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.named);
+        DurableFile::InjectFault(DurableFile::Fault{refusal.step, refusal.error});
+        Task<DurableFile::WriteResult> write = DurableFile::Write(file, std::string(200, 'n'));
+        DurableFile::WriteResult result = Await(write);
+        DurableFile::InjectFault(std::nullopt);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(refusal.named), std::string::npos) << result.error;
+        EXPECT_EQ(DurableFile::Read(file).content, old);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"LocalProfile.bytes"});
+    }
+    Task<DurableFile::WriteResult> cleared = DurableFile::Write(file, "new");
+    EXPECT_TRUE(Await(cleared).ok) << "a cleared fault refuses nothing";
+    EXPECT_EQ(DurableFile::Read(file).content, "new");
+}
+
+TEST_F(DurableFileTest, TheFirstWriteOfARunRemovesTheTemporariesThatAKilledRunLeftBehind) {
+    // A name that no other case of this run writes.
+    const fs::path file = folder / "Slot.json";
+    for (const char* left : {".Slot.json.a1B2c3", ".Slot.json.zzzzzz"}) {
+        std::ofstream(folder / left) << "half a slot";
+    }
+    // Files that only look alike stay.
+    for (const char* kept : {".Slot.json.short", ".Other.bytes.a1B2c3", "Slot.json.a1B2c3"}) {
+        std::ofstream(folder / kept) << "kept";
+    }
+    Task<DurableFile::WriteResult> write = DurableFile::Write(file, "whole");
+    EXPECT_TRUE(Await(write).ok);
+    auto entries = FolderEntries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{".Other.bytes.a1B2c3", ".Slot.json.short", "Slot.json", "Slot.json.a1B2c3"}));
 }
 
 TEST_F(DurableFileTest, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
