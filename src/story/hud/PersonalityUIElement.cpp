@@ -19,6 +19,10 @@ void PersonalityUIElement::OnDestroyed() {
     if (_button != nullptr) {
         _button->RemoveClickHandlers();
     }
+    // Each entry into a story fills new elements; a sprite kept here would be held once more every time.
+    if (_iconSprite != nullptr && _assetProvider != nullptr) {
+        _assetProvider->ReleaseAsset(std::move(_iconSprite));
+    }
 }
 
 base::Task<> PersonalityUIElement::Init(std::string id, std::string iconAddress, std::int32_t value, QString titleTerm,
@@ -26,6 +30,7 @@ base::Task<> PersonalityUIElement::Init(std::string id, std::string iconAddress,
                                         std::shared_ptr<core::IAssetProvider> assetProvider) {
     _id = std::move(id);
     _onClicked = std::move(onClicked);
+    _assetProvider = assetProvider;
     _iconSprite = co_await assetProvider->GetAssetAsync<assets::Asset>(std::move(iconAddress));
     _icon->SetSprite(_iconSprite.get());
     _valueText->SetText(QString::number(value));

@@ -83,7 +83,9 @@ private:
 
     std::string _id;
     OnClicked _onClicked;
+    /// The icon's sprite and the provider that lent it, to which the element gives it back as it goes.
     std::shared_ptr<assets::Asset> _iconSprite;
+    std::shared_ptr<core::IAssetProvider> _assetProvider;
     /// The scale the element rests at, to which every pulse returns, also one that cut another short.
     double _restScale = 1.0;
     std::optional<Pulse> _pulse;
