@@ -1,0 +1,205 @@
+#include "model/proto/player/profile.pm.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// The program under test, handed in by the test's command line.
+std::string program;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+/// One run of the program over the data folder, its standard error kept in a file.
+class ProgramRun {
+public:
+    ProgramRun(const fs::path& data, const fs::path& log) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string dataDir = data.string();
+        std::vector<char*> arguments{program.data(), const_cast<char*>("--data-dir"),
+                                     const_cast<char*>(dataDir.c_str()), nullptr};
+        _spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~ProgramRun() {
+        if (_spawned && !_ended) {
+            ::kill(_pid, SIGKILL);
+            Wait();
+        }
+    }
+
+    bool Spawned() const { return _spawned; }
+    /// Whether the program is still running after `within`; it is reaped once it has ended.
+    bool RunsFor(std::chrono::milliseconds within) {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (::waitpid(_pid, &_status, WNOHANG) == _pid) {
+                _ended = true;
+                return false;
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+    void Signal(int signal) { ::kill(_pid, signal); }
+    int Wait() {
+        if (!_ended) {
+            ::waitpid(_pid, &_status, 0);
+            _ended = true;
+        }
+        return _status;
+    }
+
+private:
+    pid_t _pid = -1;
+    int _status = 0;
+    bool _spawned = false;
+    bool _ended = false;
+};
+
+/// What a start must never say about the stored data.
+void ExpectAWholeStart(const std::string& log) {
+    EXPECT_EQ(log.find("Unable to load profile from local storage"), std::string::npos) << log;
+    EXPECT_EQ(log.find("the start-up stopped"), std::string::npos) << log;
+}
+
+/// The stored profile, which must decode whole and hold what every profile of the game holds; none before the
+/// first save.
+std::optional<protomodel::player::Profile> StoredProfile(const fs::path& data) {
+    const fs::path file = data / "LocalProfile.bytes";
+    if (!fs::exists(file)) {
+        return std::nullopt;
+    }
+    protomodel::player::Profile profile;
+    try {
+        profile = protomodel::player::Profile::Decode(ReadFile(file));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the stored profile does not decode: " << error.what();
+        return std::nullopt;
+    }
+    EXPECT_TRUE(profile.inventory.has_value());
+    EXPECT_TRUE(profile.info.has_value());
+    EXPECT_EQ(profile.currencies.size(), 2u);
+    return profile;
+}
+
+/// The files that a write under way leaves behind when the program dies before its rename, counted by the file
+/// that each was to replace.
+std::map<std::string, int> Temporaries(const fs::path& data) {
+    std::map<std::string, int> left;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".") && name.size() > 8) {
+            ++left[(entry.path().parent_path() / name.substr(1, name.size() - 8)).string()];
+        }
+    }
+    return left;
+}
+
+// The program is killed at a random moment of its first seconds (start-up, the session's first saves, the first
+// screen), again and again on one data folder; after every kill the stored profile is whole and never older than
+// the one before, and the next start reads it. MATINEE_KILL_ROUNDS sets a longer run.
+TEST(KillTest, AKillAtAnyMomentLeavesAWholeProfileForTheNextStart) {
+    ASSERT_FALSE(program.empty()) << "usage: app_kill_tests PROGRAM";
+    const char* asked = std::getenv("MATINEE_KILL_ROUNDS");
+    const int rounds = asked != nullptr ? std::max(1, std::atoi(asked)) : 4;
+    const fs::path data = fs::temp_directory_path() / ("matinee-kill-test-" + std::to_string(::getpid()));
+    const fs::path log = data.string() + ".log";
+    fs::remove_all(data);
+    fs::create_directories(data);
+
+    std::mt19937 random(std::random_device{}());
+    std::int32_t sessions = 0;
+    int killedAfterStartUp = 0;
+    for (int round = 1; round <= rounds && !testing::Test::HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto moment = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 4000)(random));
+        {
+            ProgramRun run(data, log);
+            ASSERT_TRUE(run.Spawned());
+            ASSERT_TRUE(run.RunsFor(moment)) << "the program ended by itself:\n" << ReadFile(log);
+            run.Signal(SIGKILL);
+            run.Wait();
+        }
+        const std::string said = ReadFile(log);
+        ExpectAWholeStart(said);
+        killedAfterStartUp += said.find("[RootState:Activate] end.") != std::string::npos;
+        if (const auto profile = StoredProfile(data)) {
+            EXPECT_GE(profile->info->sessionCount, sessions) << "a stored session was lost";
+            sessions = profile->info->sessionCount;
+        }
+    }
+
+    // The start after the last kill reaches its first screen and ends cleanly when asked to.
+    ProgramRun last(data, log);
+    ASSERT_TRUE(last.Spawned());
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (ReadFile(log).find("[RootState:Activate] end.") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(last.RunsFor(50ms)) << ReadFile(log);
+    }
+    ASSERT_TRUE(last.RunsFor(1s)) << ReadFile(log);
+    last.Signal(SIGTERM);
+    const int status = last.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(log);
+    ExpectAWholeStart(ReadFile(log));
+    const auto profile = StoredProfile(data);
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_GT(profile->info->sessionCount, sessions);
+
+    // A kill in mid-write leaves its temporary file; the next write of the same file removes it, so they never
+    // pile up.
+    int temporaries = 0;
+    for (const auto& [file, count] : Temporaries(data)) {
+        EXPECT_LE(count, 1) << "temporary files of " << file << " pile up";
+        temporaries += count;
+    }
+    std::printf("%d kills, %d after the start-up had ended, %d sessions stored, %d temporary files left\n", rounds,
+                killedAfterStartUp, profile->info->sessionCount, temporaries);
+    if (!testing::Test::HasFailure()) {
+        fs::remove_all(data);
+        fs::remove(log);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        program = argv[1];
+    }
+    // The game never takes down its scene at exit, so a sanitized build would report what the scene still held as
+    // leaked; what is under test here is the stored data.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    return RUN_ALL_TESTS();
+}
