@@ -16,6 +16,7 @@
 #include "story/commands/StoryCommands.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -81,8 +82,6 @@ private:
 
 // What the game's screens and commands name; story content provides the rest.
 const std::set<std::string> Windows = {"EpisodeEndWindow", "CustomizationUI"};
-const std::set<std::string> AnswerButtons = {"PaidAnswerButton", "HiddenAnswerButton"};
-const std::set<std::string> AnswerPanels = {"TimeLimitedPanel"};
 const std::set<std::string> Printers = {"Dialogue", "HelpWindow"};
 const std::map<std::string, std::string> ReputationFilters = {
     {"StorySchool", "School_KQ"}, {"StoryMovie", "Movie_KQ"}, {"StoryMusic", "MusicKQ"}};
@@ -257,6 +256,13 @@ private:
                 LoadSkeleton(file.path().filename().string(), file.path().string());
             }
         }
+    }
+
+    /// A template that the story's stage loads with its own (the answer buttons and panels scripts name).
+    bool IsStageTemplate(const std::string& address) const {
+        const auto* entry = _manifest->Find(address);
+        return entry != nullptr && entry->kind == assets::AssetKind::Template &&
+               std::find(entry->labels.begin(), entry->labels.end(), "StoryStage") != entry->labels.end();
     }
 
     /// The file a stage template draws (its skeleton or picture), from the template's "source" line.
@@ -577,10 +583,10 @@ private:
                     Jump(engine, at, argument("goto"));
                 }
                 const std::string button = argument("button");
-                if (!button.empty() && !AnswerButtons.contains(button)) {
+                if (!button.empty() && !IsStageTemplate(button)) {
                     Fault(at, "no answer button \"{}\"", button);
                 }
-                if (!argument("panel").empty() && !AnswerPanels.contains(argument("panel"))) {
+                if (!argument("panel").empty() && !IsStageTemplate(argument("panel"))) {
                     Fault(at, "no answer panel \"{}\"", argument("panel"));
                 }
                 if (button == "PaidAnswerButton") {

@@ -181,6 +181,7 @@ public:
                        {{"address", "Tiny_Stage"}, {"file", "stage.json"}, {"labels", {"Tiny_E1Init"}}},
                        {{"address", "HeroFigure"}, {"file", "Hero.qml"}, {"labels", {"Tiny_E1Init"}}},
                        {{"address", "RoomTemplate"}, {"file", "Room.qml"}, {"labels", {"Tiny_E1Init"}}},
+                       {{"address", "PaidAnswerButton"}, {"file", "Room.qml"}, {"labels", {"StoryStage"}}},
                        {{"address", "Picture"}, {"file", "dot.svg"}},
                        {{"address", "Tiny_E1_Part1"}, {"file", "Tiny_E1_Part1.txt"}, {"labels", {"Tiny_E1Init"}}},
                        {{"address", "Tiny_E1_Part2"}, {"file", "Tiny_E1_Part2.txt"}, {"labels", {"Tiny_E1"}}}}}};
@@ -254,7 +255,7 @@ TEST(TinyContent, EachKindOfFaultIsFoundAndNamed) {
         {"a dressing room for nobody",
          [&](TinyStory& c) { replace(c.part2, "@set G_CustomizationCharacter = \"Hero\"\n", ""); },
          "needs \"G_CustomizationCharacter\" set to a heroine"},
-        {"a script without its episode label", [&](TinyStory& c) { c.manifest["assets"][6]["labels"] = {"Tiny"}; },
+        {"a script without its episode label", [&](TinyStory& c) { c.manifest["assets"][7]["labels"] = {"Tiny"}; },
          "lacks the label \"Tiny_E1\""},
     };
     for (const Case& c : cases) {

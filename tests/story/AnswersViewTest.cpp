@@ -40,7 +40,7 @@ protected:
 
 constexpr auto PaidChoice = R"(@set G_AnswerId = "{answer}"
 Vince: Where do we sit?
-@choice "Next to you" button:PaidAnswer goto:.paid
+@choice "Next to you" button:PaidAnswerButton goto:.paid
 @choice "At the back" goto:.back
 # paid
 Vince: Paid for.
@@ -132,7 +132,7 @@ constexpr auto LockedChoice = R"(@set HiddenButtonVisibility = {open}
 @set LastCheckedPersonality = "{personality}"
 @set PersonalityValue = "-2"
 Vince: Tell the critics?
-@choice "The truth" button:HiddenAnswer goto:.truth
+@choice "The truth" button:HiddenAnswerButton goto:.truth
 @choice "Nothing" goto:.nothing
 # truth
 Vince: Bold.
@@ -180,8 +180,8 @@ TEST_F(AnswersViewTest, AHiddenAnswerShowsItsPersonalityAndOpensOnlyWhenUnlocked
 }
 
 constexpr auto TimedChoice = R"(Vince: Quick!
-@choice "Run" panel:TimedChoices goto:.run
-@choice "Hide" panel:TimedChoices goto:.hide
+@choice "Run" panel:TimeLimitedPanel goto:.run
+@choice "Hide" panel:TimeLimitedPanel goto:.hide
 # run
 Vince: We ran.
 @stop
@@ -229,8 +229,8 @@ TEST_F(AnswersViewTest, TheTimersPickWaitsWhileAPaidAnswerIsBeingBought) {
     SetSoft(50);
     Play(R"(@set G_AnswerId = "seat"
 Vince: Quick!
-@choice "Buy the seat" button:PaidAnswer panel:TimedChoices goto:.paid
-@choice "Walk away" panel:TimedChoices goto:.away
+@choice "Buy the seat" button:PaidAnswerButton panel:TimeLimitedPanel goto:.paid
+@choice "Walk away" panel:TimeLimitedPanel goto:.away
 # paid
 Vince: Seated.
 @stop

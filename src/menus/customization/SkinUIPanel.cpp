@@ -77,6 +77,10 @@ void SkinUIPanel::OnStarted() {
     }
     _ui = &engine->UI().Get(UIName);
     _ui->VisibilityChanged.Connect(*this, [this](bool visible) { OnVisibilityChanged(visible); });
+    // The show that made the screen starts it a frame later, so that show has to be caught up here.
+    if (_ui->IsVisible()) {
+        OnVisibilityChanged(true);
+    }
 }
 
 void SkinUIPanel::OnVisibilityChanged(bool visible) {
