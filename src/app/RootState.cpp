@@ -199,6 +199,10 @@ void RootState::SendLoadingFunnelEvent(const std::string& label) {
                                  core::AnalyticsParameters{{core::AnalyticsParameterNames::Label, label}});
 }
 
+void RootState::SetLandScapeOrientation() {
+    _application->SetScreenOrientation(ScreenOrientation::LandscapeLeft);
+}
+
 double RootState::ElapsedSeconds() const {
     return std::chrono::duration<double>(_clock->SteadyNow() - _started).count();
 }

@@ -55,6 +55,8 @@ public:
     /// The server clock, then the daily ticket checker once the rules server runs.
     base::Task<> InitTimeService(base::CancellationToken token);
     void SendLoadingFunnelEvent(const std::string& label);
+    /// Turns the screen sideways, left side down. The game plays upright, so nothing asks for this yet.
+    void SetLandScapeOrientation();
 
     /// The root group, once the start-up has made it.
     core::RootStateMachine* RootStateMachine() const { return _rootStateMachine.get(); }

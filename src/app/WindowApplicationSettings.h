@@ -16,6 +16,9 @@ public:
     /// A desktop window keeps ticking while it is in the background, so this asks for nothing more.
     void SetRunInBackground(bool run) override { _runInBackground = run; }
     void SetTargetFrameRate(int framesPerSecond) override;
+    /// The window turns with its content: it is made wider than tall for a landscape screen and taller than wide
+    /// for a portrait one.
+    void SetScreenOrientation(ScreenOrientation orientation) override;
 
     bool RunsInBackground() const { return _runInBackground; }
 

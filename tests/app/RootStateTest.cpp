@@ -1,6 +1,7 @@
 #include "app/RootState.h"
 
 #include "SceneFixture.h"
+#include "app/WindowApplicationSettings.h"
 #include "base/Container.h"
 #include "base/MainLoop.h"
 #include "base/ManualWallClock.h"
@@ -130,8 +131,10 @@ class FakeApplication final : public IApplicationSettings {
 public:
     void SetRunInBackground(bool run) override { background = run; }
     void SetTargetFrameRate(int fps) override { framesPerSecond = fps; }
+    void SetScreenOrientation(ScreenOrientation turned) override { orientation = turned; }
     bool background = false;
     int framesPerSecond = 0;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
 class UnusedLocalization final : public core::ILocalizationService {
@@ -354,6 +357,35 @@ TEST_F(RootStateTest, ACatalogueWithoutAnActiveStoryStopsTheStartUpOnScreen) {
     ASSERT_EQ(view->lines.size(), 1u);
     EXPECT_THAT(view->lines[0], HasSubstr("no active story"));
     EXPECT_EQ(machine->State(), StateID::Root);
+}
+
+TEST_F(RootStateTest, TheLandscapeScreenIsAskedForSidewaysWithTheLeftSideDown) {
+    root->SetLandScapeOrientation();
+    EXPECT_EQ(application->orientation, ScreenOrientation::LandscapeLeft);
+}
+
+TEST_F(RootStateTest, TheWindowTurnsWithItsContentAndOnlyOnce) {
+    WindowApplicationSettings settings(*window);
+    const QSize upright = window->Native().size();
+    ASSERT_LT(upright.width(), upright.height());
+    const auto sizeIs = [this](QSize size) {
+        return RunUntil([this, size] { return window->Native().size() == size; });
+    };
+
+    settings.SetScreenOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_TRUE(sizeIs(upright.transposed()));
+    settings.SetScreenOrientation(ScreenOrientation::LandscapeLeft);
+    for (QDeadlineTimer settle(200); !settle.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_EQ(window->Native().size(), upright.transposed()) << "asked twice, turned once";
+    EXPECT_EQ(window->Orientation(), Qt::LandscapeOrientation);
+    EXPECT_DOUBLE_EQ(GetCanvas().width(), scene::Canvas::Width);
+    EXPECT_LT(GetCanvas().height(), GetCanvas().width()) << "the canvas fits the turned window";
+
+    settings.SetScreenOrientation(ScreenOrientation::Portrait);
+    EXPECT_TRUE(sizeIs(upright));
+    EXPECT_EQ(window->Orientation(), Qt::PortraitOrientation);
 }
 
 } // namespace

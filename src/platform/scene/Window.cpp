@@ -73,6 +73,15 @@ void Window::SetTargetFrameRate(int framesPerSecond) {
     }
 }
 
+void Window::SetOrientation(Qt::ScreenOrientation orientation) {
+    _window->reportContentOrientationChange(orientation);
+    const QSize size = _window->size();
+    const bool landscape = orientation == Qt::LandscapeOrientation || orientation == Qt::InvertedLandscapeOrientation;
+    if (landscape == (size.width() < size.height())) {
+        _window->resize(size.transposed());
+    }
+}
+
 void Window::OnTimer() {
     const auto passed = std::chrono::nanoseconds(_sinceLastTick.nsecsElapsed());
     _sinceLastTick.restart();

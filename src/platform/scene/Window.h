@@ -35,6 +35,10 @@ public:
     void StartTicking();
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return _framesPerSecond; }
+    /// Turns the content to a portrait or landscape screen; a desktop window has no device to rotate, so it takes
+    /// the turned shape instead and the canvas fits itself to it.
+    void SetOrientation(Qt::ScreenOrientation orientation);
+    Qt::ScreenOrientation Orientation() const { return _window->contentOrientation(); }
 
     /// What the window shows now, drawn afresh.
     QImage Grab();
