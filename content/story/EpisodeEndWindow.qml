@@ -35,16 +35,14 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 8
                     source: Qt.resolvedUrl("../art/story/episode_end/StarUnlit.svg")
-                    sourceSize.width: width
-                    sourceSize.height: height
+                    sourceSize: Theme.pictureSize(width, height)
                 }
                 Image {
                     id: lit
                     anchors.fill: parent
                     anchors.margins: 8
                     source: Qt.resolvedUrl("../art/story/episode_end/StarLit.svg")
-                    sourceSize.width: width
-                    sourceSize.height: height
+                    sourceSize: Theme.pictureSize(width, height)
                 }
                 Button {
                     id: press
@@ -202,8 +200,7 @@ Item {
                         width: 88
                         height: 88
                         source: Qt.resolvedUrl("../art/currency/Ticket.svg")
-                        sourceSize.width: width
-                        sourceSize.height: height
+                        sourceSize: Theme.pictureSize(width, height)
                     }
                 }
                 QuietButton {

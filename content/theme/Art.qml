@@ -14,8 +14,7 @@ Picture {
         source: root.source
         visible: root.source.toString() !== ""
         fillMode: Image.PreserveAspectFit
-        sourceSize.width: width
-        sourceSize.height: height
+        sourceSize: Theme.pictureSize(width, height)
         smooth: true
     }
     Rectangle {

@@ -45,4 +45,14 @@ QtObject {
     readonly property int touchTarget: 120
 
     readonly property int pressMillis: 90
+
+    // Device pixels per canvas unit, as the window sets it when it scales the canvas; 1 for a template made
+    // without a window.
+    readonly property real pixelsPerUnit: typeof canvasPixelsPerUnit === "number" ? canvasPixelsPerUnit : 1
+
+    // The size in device pixels of a picture drawn this many canvas units wide and high. A picture asks for it as
+    // its source size, so that it decodes at the size it is drawn, not at the size of the canvas.
+    function pictureSize(width, height) {
+        return Qt.size(Math.max(1, Math.ceil(width * pixelsPerUnit)), Math.max(1, Math.ceil(height * pixelsPerUnit)))
+    }
 }

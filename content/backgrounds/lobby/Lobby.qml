@@ -1,5 +1,6 @@
 import QtQuick
 import Matinee
+import theme
 
 // The cinema's street as a still picture, which fades in and out by itself.
 Item {
@@ -9,7 +10,7 @@ Item {
         id: picture
         anchors.fill: parent
         source: "../street/street.svg"
-        sourceSize: Qt.size(1600, 1000)
+        sourceSize: Theme.pictureSize(width, height)
         fillMode: Image.PreserveAspectCrop
         opacity: 0
     }

@@ -35,8 +35,7 @@ Group {
         source: "../../art/loading/Marquee.svg"
         width: 880
         height: width * 620 / 720
-        sourceSize.width: width
-        sourceSize.height: height
+        sourceSize: Theme.pictureSize(width, height)
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(Theme.spaceXL, parent.height * 0.2)
     }

@@ -44,7 +44,7 @@ Item {
                 width: 400
                 height: 400
                 source: poster.cover
-                sourceSize: Qt.size(400, 400)
+                sourceSize: Theme.pictureSize(width, height)
                 fillMode: Image.PreserveAspectCrop
             }
             // Two lines at most, above the play mark.
@@ -75,7 +75,7 @@ Item {
                     source: "../../art/icons/play.svg"
                     width: 72
                     height: 72
-                    sourceSize: Qt.size(72, 72)
+                    sourceSize: Theme.pictureSize(width, height)
                 }
             }
         }

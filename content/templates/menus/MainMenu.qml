@@ -63,7 +63,7 @@ Item {
                 source: rewardCard.iconSource
                 width: 96
                 height: 96
-                sourceSize: Qt.size(96, 96)
+                sourceSize: Theme.pictureSize(width, height)
             }
             Title { width: parent.width; term: rewardCard.titleTerm; color: rewardCard.accent; maximumLineCount: 3 }
             Column { id: rewardExtra; width: parent.width }
@@ -101,7 +101,7 @@ Item {
             source: barButton.icon
             width: 72
             height: 72
-            sourceSize: Qt.size(72, 72)
+            sourceSize: Theme.pictureSize(width, height)
             anchors.horizontalCenter: parent.horizontalCenter
             y: 18
             scale: barControl.down ? 0.92 : 1
@@ -499,7 +499,7 @@ Item {
                         anchors.centerIn: timePill
                         width: clockIcon.width + 10 + timeText.width
                         height: 40
-                        Image { id: clockIcon; source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Qt.size(40, 40); anchors.verticalCenter: parent.verticalCenter }
+                        Image { id: clockIcon; source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Theme.pictureSize(width, height); anchors.verticalCenter: parent.verticalCenter }
                         Caption { id: timeText; objectName: "timeTag"; x: clockIcon.width + 10; color: Theme.cream; anchors.verticalCenter: parent.verticalCenter }
                     }
                 }
@@ -675,7 +675,7 @@ Item {
                 Title { id: name; objectName: "episodeName"; width: parent.width; maximumLineCount: 2 }
                 Row {
                     spacing: 10
-                    Image { source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Qt.size(40, 40); anchors.verticalCenter: parent.verticalCenter }
+                    Image { source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Theme.pictureSize(width, height); anchors.verticalCenter: parent.verticalCenter }
                     Caption { id: duration; anchors.verticalCenter: parent.verticalCenter }
                 }
                 Item {

@@ -100,7 +100,7 @@ Item {
         anchors.bottomMargin: Theme.spaceXL
         width: 520
         height: 520
-        sourceSize: Qt.size(520, 520)
+        sourceSize: Theme.pictureSize(width, height)
         opacity: 0.18
     }
 }

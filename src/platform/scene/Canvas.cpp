@@ -3,6 +3,8 @@
 #include "platform/scene/Scene.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
 
 namespace scene {
 
@@ -23,6 +25,9 @@ void Canvas::FitTo(QSizeF windowSize) {
     }
     const qreal scale = windowSize.width() / Width;
     setScale(scale);
+    // Pictures ask the theme for the device pixels they cover, so that none decodes larger than it is drawn.
+    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+    _scene.Engine().rootContext()->setContextProperty(QStringLiteral("canvasPixelsPerUnit"), scale * ratio);
     setHeight(windowSize.height() / scale);
     for (QQuickItem* layer : _layers) {
         layer->setSize(size());

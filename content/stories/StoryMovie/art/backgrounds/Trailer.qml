@@ -1,5 +1,6 @@
 import QtQuick
 import Matinee
+import theme
 
 // A still background that fades in and out by itself.
 Item {
@@ -9,7 +10,7 @@ Item {
         id: picture
         anchors.fill: parent
         source: "Trailer.svg"
-        sourceSize: Qt.size(1080, 2400)
+        sourceSize: Theme.pictureSize(width, height)
         fillMode: Image.PreserveAspectCrop
         opacity: 0
     }
