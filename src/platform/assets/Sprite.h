@@ -8,7 +8,8 @@
 
 namespace assets {
 
-/// A picture: an SVG drawing or a PNG bitmap, decoded once at its own size.
+/// A picture: an SVG drawing, kept as its drawing and drawn at the size each use asks for, or a PNG bitmap,
+/// decoded once at its own size.
 class Sprite final : public Asset {
 public:
     static constexpr AssetKind StaticKind = AssetKind::Sprite;
@@ -18,17 +19,18 @@ public:
     static std::shared_ptr<Sprite> Decode(std::string address, const QString& fileName, QByteArray bytes);
 
     /// The picture at its own size (an SVG's declared size), premultiplied ARGB.
-    const QImage& Image() const { return _image; }
-    QSize Size() const { return _image.size(); }
+    QImage Image() const;
+    QSize Size() const { return _size; }
     bool IsVector() const { return !_svg.isEmpty(); }
 
     /// The picture drawn at another size: an SVG is drawn anew, so it stays sharp; a bitmap is scaled smoothly.
     QImage Render(QSize size) const;
 
 private:
-    Sprite(std::string address, QImage image, QByteArray svg);
+    Sprite(std::string address, QSize size, QImage image, QByteArray svg);
 
-    QImage _image;
+    QSize _size;
+    QImage _image;   // null for a drawing: it is drawn for each size asked, so no full-size copy stays in memory
     QByteArray _svg; // empty for a bitmap
 };
 

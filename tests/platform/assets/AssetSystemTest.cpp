@@ -62,6 +62,7 @@ TEST_F(AssetSystemTest, LoadsEveryKindByAddressAndCountsItsBytes) {
     ASSERT_NE(vector, nullptr);
     EXPECT_TRUE(vector->IsVector());
     EXPECT_EQ(vector->Size(), QSize(120, 80));
+    EXPECT_EQ(vector->Image().size(), QSize(120, 80));
     EXPECT_EQ(vector->Render(QSize(240, 160)).size(), QSize(240, 160));
 
     const auto bitmap = Loaded("soft_currency").Result<Sprite>();
