@@ -2,6 +2,7 @@
 
 #include "base/Awaitables.h"
 #include "base/FrameClock.h"
+#include "platform/skeleton/quick/WindowPixels.h"
 #include "story/actors/ActorTransform.h"
 #include "story/actors/Tween.h"
 
@@ -93,6 +94,16 @@ public:
         const double step = item->_blur * BlurPixels;
         _spread[0] = item->_textureWidth > 0 ? static_cast<float>(step / item->_textureWidth) : 0.0f;
         _spread[1] = item->_textureHeight > 0 ? static_cast<float>(step / item->_textureHeight) : 0.0f;
+        // The framebuffer has as many pixels as the actor covers in the window, not as many as its canvas units.
+        const QSize pixels = skeleton::WindowPixelSize(*item);
+        if (pixels != _framebufferSize) {
+            _framebufferSize = pixels;
+            invalidateFramebufferObject();
+        }
+    }
+
+    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
+        return new QOpenGLFramebufferObject(_framebufferSize.isEmpty() ? size : _framebufferSize);
     }
 
     void render() override {
@@ -131,10 +142,12 @@ private:
     script::Color _tint;
     float _turn = 1;
     float _spread[2] = {};
+    QSize _framebufferSize;
 };
 
 StageRenderer::StageRenderer(QQuickItem* parent) : QQuickFramebufferObject(parent) {
-    setMirrorVertically(true); // drawn textures keep y up, as OpenGL does
+    setMirrorVertically(true);        // drawn textures keep y up, as OpenGL does
+    setTextureFollowsItemSize(false); // the renderer sizes its framebuffer to the window's pixels
 }
 
 QQuickFramebufferObject::Renderer* StageRenderer::createRenderer() const {

@@ -6,6 +6,7 @@
 #include "platform/skeleton/SkeletonFormatError.h"
 #include "platform/skeleton/SkeletonReader.h"
 #include "platform/skeleton/quick/GlRenderDevice.h"
+#include "platform/skeleton/quick/WindowPixels.h"
 
 #include <QFileInfo>
 #include <QOpenGLFramebufferObject>
@@ -74,8 +75,14 @@ public:
         const QColor tint = item->_tint;
         _tint = {static_cast<float>(tint.redF()), static_cast<float>(tint.greenF()), static_cast<float>(tint.blueF()),
                  static_cast<float>(tint.alphaF())};
+        // The texture has as many pixels as the item covers in the window, however the items above it scale it.
+        const QSize pixels = WindowPixelSize(*item);
+        if (pixels != _textureSize) {
+            _textureSize = pixels;
+            invalidateFramebufferObject();
+        }
         const qreal ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
-        Fit(item->width() * ratio, item->height() * ratio, item->_pixelsPerUnit * ratio);
+        Fit(pixels.width(), pixels.height(), item->_pixelsPerUnit * ratio);
     }
 
     void render() override {
@@ -103,7 +110,7 @@ public:
     }
 
     QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
-        return new QOpenGLFramebufferObject(size);
+        return new QOpenGLFramebufferObject(_textureSize.isEmpty() ? size : _textureSize);
     }
 
     SkeletonItemRenderer() {
@@ -170,6 +177,7 @@ private:
     Mesh _mesh;
     Colour _tint;
     SkeletonDrawer::Placement _placement;
+    QSize _textureSize;
     double _pixelsPerUnit = 0;
     double _pictureScale = 0;
     int _generation = -1;
@@ -177,7 +185,7 @@ private:
 };
 
 SkeletonItem::SkeletonItem(QQuickItem* parent) : QQuickFramebufferObject(parent) {
-    setTextureFollowsItemSize(true);
+    setTextureFollowsItemSize(false); // the renderer sizes the texture to the window's pixels
     // The framebuffer is drawn y up, as OpenGL lays it out; the scene graph shows textures top row first.
     setMirrorVertically(true);
     UpdateClock();
