@@ -1,7 +1,10 @@
 // The yardstick for the game's figures: a bare 540x960 Qt Quick window showing one picture, on the same graphics
 // and render loop as the game. It reports its first frame, then sits idle for a while and reports its processor
-// share and peak memory.
+// share and peak memory, then fades its picture to and fro for a while, so that every frame is drawn anew, and
+// reports the busy time of those frames: what drawing one full window costs on this machine at this moment.
+#include "FrameMeter.h"
 #include "ProcessProbe.h"
+#include "base/Log.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -20,13 +23,22 @@ namespace {
 
 constexpr auto SettleTime = std::chrono::seconds(1);
 constexpr auto IdleTime = std::chrono::seconds(10);
+constexpr auto DrawingTime = std::chrono::seconds(10);
 
 constexpr const char* WindowQml = R"(
 import QtQuick
 Window {
     width: 540; height: 960; visible: true
     property url picture
-    Image { anchors.fill: parent; source: picture; sourceSize: Qt.size(540, 960) }
+    property bool drawing: false
+    Image {
+        anchors.fill: parent; source: picture; sourceSize: Qt.size(540, 960)
+        SequentialAnimation on opacity {
+            running: drawing; loops: Animation.Infinite
+            NumberAnimation { to: 0.8; duration: 500 }
+            NumberAnimation { to: 1; duration: 500 }
+        }
+    }
 }
 )";
 
@@ -34,6 +46,7 @@ Window {
 
 int main(int argc, char* argv[]) {
     bench::ProcessProbe::SecondsSinceLaunch(); // pins the start when the runner gave none
+    base::log::InitToStandardError();
     if (argc != 2) {
         std::fprintf(stderr, "usage: bare_window PICTURE\n");
         return 2;
@@ -53,17 +66,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    bench::FrameMeter frames(*window);
     std::optional<bench::CpuMeter> idle;
+    const auto draw = [window, &frames] {
+        frames.StartRecording();
+        window->setProperty("drawing", true);
+        QTimer::singleShot(DrawingTime, [&frames] {
+            frames.StopRecording();
+            bench::ProcessProbe::Report("frame_p99_ms",
+                                        bench::FrameMeter::Percentile(frames.FrameMilliseconds(), 0.99));
+            QCoreApplication::quit();
+        });
+    };
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [&idle] {
+        [&idle, draw] {
             bench::ProcessProbe::Report("first_frame_s", bench::ProcessProbe::SecondsSinceLaunch());
-            QTimer::singleShot(SettleTime, [&idle] {
+            QTimer::singleShot(SettleTime, [&idle, draw] {
                 idle.emplace();
-                QTimer::singleShot(IdleTime, [&idle] {
+                QTimer::singleShot(IdleTime, [&idle, draw] {
                     bench::ProcessProbe::Report("menu_idle_cpu_percent", idle->Percent());
                     bench::ProcessProbe::Report("menu_peak_memory_mb", bench::ProcessProbe::PeakMemoryMegabytes());
-                    QCoreApplication::quit();
+                    draw();
                 });
             });
         },

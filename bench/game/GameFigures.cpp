@@ -8,18 +8,11 @@
 #include "FrameMeter.h"
 #include "LogWatch.h"
 #include "ProcessProbe.h"
-#include "app/Game.h"
-#include "app/Options.h"
-#include "app/QmlTypes.h"
-#include "app/installers/PlatformInstaller.h"
+#include "app/Launch.h"
 #include "base/Awaitables.h"
 #include "base/Container.h"
-#include "base/DurableFile.h"
 #include "base/Log.h"
 #include "base/Task.h"
-#include "platform/assets/AssetSystem.h"
-#include "platform/localization/LocalizationManager.h"
-#include "platform/scene/Device.h"
 #include "platform/scene/Window.h"
 #include "platform/script/Engine.h"
 #include "platform/script/Player.h"
@@ -33,7 +26,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -46,6 +38,8 @@ constexpr auto IdleTime = 10s;
 constexpr auto ReadingTime = 20s;
 constexpr auto TapInterval = 400ms; // a quick reader: the first tap ends a line's reveal, the next moves on
 constexpr auto LineTimeout = 30s;
+
+constexpr const char* Usage = "usage: game_figures --content DIR --data-dir DIR [--prepare]\n";
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -105,14 +99,6 @@ private:
     double _scripted = 0;
 };
 
-/// One run of the game, started as the program starts it.
-struct Run {
-    QString contentFolder;
-    std::unique_ptr<scene::Window> window;
-    std::shared_ptr<localization::LocalizationManager> terms;
-    app::Game game;
-};
-
 /// Taps the one thing the story waits for: the name window's confirmation, the first answer, or the line itself.
 void TapOn(scene::Window& window) {
     QQuickWindow& native = window.Native();
@@ -139,8 +125,8 @@ void TapOn(scene::Window& window) {
     }
 }
 
-base::Task<> Measure(Run& run, bench::LogWatch& log, bench::FrameMeter& frames, bool prepareOnly) {
-    scene::Window& window = *run.window;
+base::Task<> Measure(app::Launch& launch, bench::LogWatch& log, bench::FrameMeter& frames, bool prepareOnly) {
+    scene::Window& window = launch.Window();
     QQuickWindow& native = window.Native();
 
     // Launch: the first frame drawn once the menu's entry has ended and the start-up screen begins to fade.
@@ -175,7 +161,7 @@ base::Task<> Measure(Run& run, bench::LogWatch& log, bench::FrameMeter& frames, 
             lineShown = Clock::now();
         }
     });
-    auto engineHost = run.game.container->Resolve<story::IScriptEngineHost>();
+    auto engineHost = launch.GetGame().container->Resolve<story::IScriptEngineHost>();
     const auto tapped = Clock::now();
     Tap(native, *play);
     const auto deadline = tapped + LineTimeout;
@@ -218,53 +204,23 @@ int main(int argc, char* argv[]) {
     bench::ProcessProbe::SecondsSinceLaunch();
     base::log::InitToStandardError();
     bench::LogWatch log;
-    QStringList arguments;
-    bool prepareOnly = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("--prepare")) {
-            prepareOnly = true;
-        } else {
-            arguments << argument;
-        }
+    QStringList arguments = app::Arguments(argc, argv);
+    const bool prepareOnly = arguments.removeAll(QStringLiteral("--prepare")) > 0;
+    const auto read = app::ReadOptions("game_figures", arguments, QString::fromLatin1(Usage));
+    if (const int* status = std::get_if<int>(&read)) {
+        return *status;
     }
-    const auto parsed = app::ParseOptions(arguments);
-    if (const auto* error = std::get_if<app::OptionsError>(&parsed)) {
-        std::fprintf(stderr, "game_figures: %s\n", qPrintable(error->message));
-        return 2;
-    }
-    const auto& options = std::get<app::Options>(parsed);
-    if (options.contentDir.isEmpty()) {
-        std::fprintf(stderr, "usage: game_figures --content DIR --data-dir DIR [--prepare]\n");
+    const auto& options = std::get<app::Options>(read);
+    if (options.contentDir.isEmpty() || options.dataDir.isEmpty()) {
+        std::fputs(Usage, stderr);
         return 2;
     }
 
-    scene::Window::PrepareGraphics();
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("matinee"));
-    app::RegisterQmlTypes();
-    if (!options.dataDir.isEmpty()) {
-        scene::Device::SetDataFolder(options.dataDir);
-    }
-    Run run;
-    run.contentFolder = options.contentDir;
-    run.window = std::make_unique<scene::Window>(run.contentFolder, options.windowSize);
-    scene::Scene& scene = run.window->GetScene();
-    run.terms = localization::LocalizationManager::Load(run.contentFolder, scene::Device::DataFolder());
-    scene.SetTranslator(
-        [&run](const QString& term, const QStringList& values) { return run.terms->Text(term, values); });
-    auto assetSystem =
-        std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(run.contentFolder), &scene.Engine());
-    assetSystem->ServeSprites(scene.Engine());
-    run.game.platform =
-        app::MakeLocalPlatform(*run.window, assetSystem, run.terms, scene::Device::DataFolder().toStdString());
-
-    bench::FrameMeter frames(run.window->Native());
-    run.window->Show();
-    run.window->StartTicking();
-    base::Forget(app::StartGame(run.game));
-    base::Forget(Measure(run, log, frames, prepareOnly));
-    const int status = QGuiApplication::exec();
-    base::DurableFile::WaitForWrites(std::chrono::seconds(5));
-    return status;
+    const auto application = app::MakeApplication(argc, argv);
+    app::Launch launch(options);
+    bench::FrameMeter frames(launch.Window().Native());
+    launch.Window().StartTicking();
+    launch.Start();
+    base::Forget(Measure(launch, log, frames, prepareOnly));
+    return app::FinishRun(QGuiApplication::exec());
 }
