@@ -18,8 +18,14 @@ SkeletonDrawer::SkeletonDrawer(IRenderDevice& device, RenderTexturePool& pool, s
 }
 
 SkeletonDrawer::~SkeletonDrawer() {
+    ReleaseTexture();
+}
+
+void SkeletonDrawer::ReleaseTexture() {
     if (_texture) {
         _pool.Release(*_texture);
+        _texture.reset();
+        _quadMaterial.texture = 0;
     }
 }
 
@@ -57,16 +63,39 @@ void SkeletonDrawer::Record(const Mesh& mesh, const CanvasData& canvas, float pi
                             const Placement& placement) {
     const double width = static_cast<double>(canvas.width) * pixelsPerUnit;
     const double height = static_cast<double>(canvas.height) * pixelsPerUnit;
-    PrepareTexture(RenderTextureSize(width, height));
-
     const double centreX = static_cast<double>(canvas.x) * pixelsPerUnit;
     const double centreY = static_cast<double>(canvas.y) * pixelsPerUnit;
     constexpr double Depth = 3.4028234663852886e38; // the largest finite float: nothing is ever clipped by depth
+    const Matrix4 framing = Matrix4::Orthographic(centreX - width / 2, centreX + width / 2, centreY - height / 2,
+                                                  centreY + height / 2, -Depth, Depth);
+    const float scaleX = (placement.right - placement.left) / 2;
+    const float scaleY = (placement.top - placement.bottom) / 2;
+    const Matrix4 place = Matrix4::FromAffine(scaleX, 0, 0, scaleY, placement.left + scaleX, placement.bottom + scaleY);
     _buffer.Clear();
+    if (tint == Colour{}) {
+        // Nothing to fade or tint: the parts go straight to the surface, which saves a pass over the whole figure.
+        ReleaseTexture();
+        _buffer.SetRenderTargetTo(std::nullopt);
+        _buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
+        _buffer.SetProjectionMatrix(place * framing);
+        RecordParts(mesh, pixelsPerUnit);
+        return;
+    }
+    PrepareTexture(RenderTextureSize(width, height));
     _buffer.SetRenderTargetTo(_texture);
     _buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
-    _buffer.SetProjectionMatrix(Matrix4::Orthographic(centreX - width / 2, centreX + width / 2, centreY - height / 2,
-                                                      centreY + height / 2, -Depth, Depth));
+    _buffer.SetProjectionMatrix(framing);
+    RecordParts(mesh, pixelsPerUnit);
+
+    // The figure fades and takes its tint as one picture, so that overlapping parts do not show through each other.
+    _tint.colour = tint;
+    _buffer.SetRenderTargetTo(std::nullopt);
+    _buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
+    _buffer.SetProjectionMatrix(Matrix4{});
+    _buffer.DrawMeshWith(_quad, place, _quadMaterial, 0, &_tint);
+}
+
+void SkeletonDrawer::RecordParts(const Mesh& mesh, float pixelsPerUnit) {
     const Matrix4 toPixels = Matrix4::FromAffine(pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0);
     for (std::size_t i = 0; i < mesh.subMeshes.size(); ++i) {
         const Material& material = MaterialFor(mesh.subMeshes[i]);
@@ -74,15 +103,6 @@ void SkeletonDrawer::Record(const Mesh& mesh, const CanvasData& canvas, float pi
             _buffer.DrawMeshWith(mesh, toPixels, material, static_cast<int>(i), &_plain);
         }
     }
-
-    _tint.colour = tint;
-    _buffer.SetRenderTargetTo(std::nullopt);
-    _buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
-    _buffer.SetProjectionMatrix(Matrix4{});
-    const float scaleX = (placement.right - placement.left) / 2;
-    const float scaleY = (placement.top - placement.bottom) / 2;
-    const Matrix4 place = Matrix4::FromAffine(scaleX, 0, 0, scaleY, placement.left + scaleX, placement.bottom + scaleY);
-    _buffer.DrawMeshWith(_quad, place, _quadMaterial, 0, &_tint);
 }
 
 } // namespace skeleton

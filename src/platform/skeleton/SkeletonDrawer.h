@@ -14,8 +14,9 @@
 namespace skeleton {
 
 /// Draws one skeleton's mesh: first into a render texture of its canvas at a number of pixels per world unit, then
-/// that texture, tinted, into the device's surface. The command buffer, materials and texture are kept between
-/// redraws: a redraw at the same size allocates nothing, and the texture changes only when its pixel size does.
+/// that texture, tinted, into the device's surface; a figure that is neither tinted nor faded goes straight to the
+/// surface. The command buffer, materials and texture are kept between redraws: a redraw at the same size allocates
+/// nothing, and the texture changes only when its pixel size does.
 class SkeletonDrawer {
 public:
     /// Where the figure's texture lands on the surface, in clip coordinates (-1..1 each way).
@@ -32,8 +33,9 @@ public:
     /// are then not drawn.
     void SetImageTextures(std::vector<TextureId> textures);
 
-    /// Records the two passes for a mesh built from the skeleton (MeshBuilder); Execute runs them. The mesh must
-    /// stay as it is until then.
+    /// Records the drawing of a mesh built from the skeleton (MeshBuilder); Execute runs it. A figure with a tint
+    /// or a fade is drawn into a texture first and then shown through the tint; an opaque white one goes straight to
+    /// the surface. The mesh must stay as it is until Execute.
     void Record(const Mesh& mesh, const CanvasData& canvas, float pixelsPerUnit, const Colour& tint,
                 const Placement& placement);
     void Execute() { _device.Execute(_buffer); }
@@ -44,6 +46,8 @@ public:
 
 private:
     void PrepareTexture(PixelSize size);
+    void ReleaseTexture();
+    void RecordParts(const Mesh& mesh, float pixelsPerUnit);
     const Material& MaterialFor(const Mesh::SubMesh& subMesh);
 
     IRenderDevice& _device;

@@ -116,7 +116,7 @@ TEST(SkeletonMesh, ARedrawAllocatesNothing) {
     const auto redraw = [&] {
         figure.Update(1.0f / 60);
         BuildMesh(figure.Pose(), mesh);
-        drawer.Record(mesh, figure.Pose().Data().canvas, 50.0f, {1, 1, 1, 1}, {});
+        drawer.Record(mesh, figure.Pose().Data().canvas, 50.0f, {1, 1, 1, 0.5f}, {}); // faded: through the texture
         drawer.Execute();
     };
     for (int frame = 0; frame < 240; ++frame) { // a whole loop of every animation, so every batch has been seen

@@ -100,6 +100,9 @@ TEST(CommandBuffer, RecordsInOrderAndRefusesMissingSubMeshes) {
     EXPECT_EQ(buffer.Name(), "actor Hero");
 }
 
+/// A tint that is not opaque white, so the figure is drawn through its texture.
+constexpr Colour Faded{1, 1, 1, 0.5f};
+
 Mesh TwoBatches() {
     Mesh mesh;
     mesh.positions = {0, 0, 1, 0, 1, 1};
@@ -143,9 +146,36 @@ TEST(SkeletonDrawer, DrawsIntoItsTextureThenShowsItTinted) {
     EXPECT_EQ(Project(shown.matrix, 1, 1), (Vec2{0.5f, 1}));
 
     drawer.SetImageTextures({40, 0}); // the second picture could not be made: its part is left out
-    drawer.Record(mesh, canvas, 25.0f, {}, {});
+    drawer.Record(mesh, canvas, 25.0f, Faded, {});
     EXPECT_EQ(drawer.Buffer().Commands().size(), 8u);
     EXPECT_EQ(std::get<CommandBuffer::DrawMesh>(drawer.Buffer().Commands()[3]).material->texture, 40u);
+}
+
+TEST(SkeletonDrawer, DrawsAnOpaqueWhiteFigureStraightToTheSurfaceWhereTheTintedOneWouldShow) {
+    RecordingDevice device;
+    RenderTexturePool pool(device);
+    SkeletonDrawer drawer(device, pool, "Hero");
+    drawer.SetImageTextures({40, 41});
+    const Mesh mesh = TwoBatches();
+    const CanvasData canvas{4.01f, 5.0f, 1.0f, 2.0f};
+    drawer.Record(mesh, canvas, 25.0f, Faded, {-0.5f, -1, 0.5f, 1});
+    EXPECT_EQ(pool.InUseCount(), 1u);
+
+    drawer.Record(mesh, canvas, 25.0f, {}, {-0.5f, -1, 0.5f, 1});
+    const auto& commands = drawer.Buffer().Commands();
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_FALSE(std::get<CommandBuffer::SetRenderTarget>(commands[0]).texture.has_value());
+    EXPECT_EQ(std::get<CommandBuffer::ClearTarget>(commands[1]).clearColour, (Colour{0, 0, 0, 0}));
+    // The canvas's corners land on the placement's, as they would through the texture.
+    const Matrix4& projection = std::get<CommandBuffer::SetProjection>(commands[2]).projection;
+    EXPECT_NEAR(Project(projection, 25 - 50.125f, 50 - 62.5f).x, -0.5f, 1e-5);
+    EXPECT_NEAR(Project(projection, 25 - 50.125f, 50 - 62.5f).y, -1, 1e-5);
+    EXPECT_NEAR(Project(projection, 25 + 50.125f, 50 + 62.5f).x, 0.5f, 1e-5);
+    EXPECT_NEAR(Project(projection, 25 + 50.125f, 50 + 62.5f).y, 1, 1e-5);
+    EXPECT_EQ(std::get<CommandBuffer::DrawMesh>(commands[3]).material->texture, 41u);
+    EXPECT_EQ(std::get<CommandBuffer::DrawMesh>(commands[4]).material->texture, 40u);
+    EXPECT_FALSE(drawer.Texture().has_value());
+    EXPECT_EQ(pool.InUseCount(), 0u) << "the texture goes back to the pool until a fade needs it again";
 }
 
 TEST(SkeletonDrawer, KeepsItsTextureUntilThePixelSizeChanges) {
@@ -155,16 +185,16 @@ TEST(SkeletonDrawer, KeepsItsTextureUntilThePixelSizeChanges) {
     const CanvasData canvas{4.01f, 5.0f, 0, 0};
     {
         SkeletonDrawer drawer(device, pool, "Hero");
-        drawer.Record(mesh, canvas, 25.0f, {}, {});
+        drawer.Record(mesh, canvas, 25.0f, Faded, {});
         const RenderTexture first = *drawer.Texture();
-        drawer.Record(mesh, canvas, 25.01f, {}, {}); // 100.29 x 125.05: the same pixels
+        drawer.Record(mesh, canvas, 25.01f, Faded, {}); // 100.29 x 125.05: the same pixels
         EXPECT_EQ(*drawer.Texture(), first);
-        drawer.Record(mesh, canvas, 30.0f, {}, {});
+        drawer.Record(mesh, canvas, 30.0f, Faded, {});
         EXPECT_EQ(drawer.Texture()->width, 120);
         EXPECT_EQ(pool.FreeCount(), 1u); // the old one went back to the pool
 
         SkeletonDrawer other(device, pool, "Friend");
-        other.Record(mesh, canvas, 25.0f, {}, {});
+        other.Record(mesh, canvas, 25.0f, Faded, {});
         EXPECT_EQ(*other.Texture(), first); // and a second figure of that size takes it
         EXPECT_EQ(device.created, 2);
     }
