@@ -4,6 +4,8 @@
 #include "platform/scene/Label.h"
 
 #include <QTest>
+#include <QUrl>
+#include <QtMath>
 
 namespace scene::testing {
 namespace {
@@ -149,6 +151,25 @@ TEST_F(WidgetTest, TheCanvasIs1080UnitsWideAndItsHeightFollowsTheWindow) {
     EXPECT_DOUBLE_EQ(GetCanvas().width(), 1080);
     EXPECT_NEAR(GetCanvas().height(), 1100 * 1080.0 / 500, 1e-9);
     EXPECT_NEAR(GetCanvas().scale(), 500 / 1080.0, 1e-9);
+}
+
+TEST_F(WidgetTest, APictureAsksForTheWindowPixelsItCoversNotItsCanvasUnits) {
+    const QByteArray art = QByteArrayLiteral("import QtQuick\nimport theme\nItem { Art { objectName: \"art\"; "
+                                             "width: 400; height: 300; source: \"") +
+                           QUrl::fromLocalFile(ContentRoot() + QStringLiteral("/art/icons/clock.svg")).toEncoded() +
+                           "\" } }";
+    Make("Art", art);
+    QQuickItem* picture = GetScene().FindByName("art");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(picture->childItems().isEmpty());
+    const QQuickItem* image = picture->childItems().front();
+    const qreal ratio = window->Native().effectiveDevicePixelRatio();
+    EXPECT_EQ(image->property("sourceSize").toSize(), QSize(qCeil(200 * ratio), qCeil(150 * ratio)))
+        << "a 540-pixel window draws a canvas unit as half a pixel";
+
+    window->Native().resize(1080, 1920);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GetCanvas().scale() == 1; }));
+    EXPECT_EQ(image->property("sourceSize").toSize(), QSize(qCeil(400 * ratio), qCeil(300 * ratio)));
 }
 
 TEST_F(WidgetTest, QtAnimationsRunOnTheFrameClockAlone) {
