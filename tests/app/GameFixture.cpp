@@ -5,6 +5,7 @@
 #include "base/DurableFile.h"
 #include "base/MainLoop.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/assets/SpriteImageProvider.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Window.h"
@@ -64,10 +65,12 @@ void GameFixture::Start(const std::function<void(backend::SandboxBackend&)>& con
     GetScene().SetTranslator(
         [this](const QString& term, const QStringList& values) { return terms->Text(term, values); });
     game = std::make_unique<Game>();
-    game->platform = MakeLocalPlatform(
-        *window,
-        std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(contentRoot), &GetScene().Engine()), terms,
-        DataPath());
+    auto assetSystem =
+        std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(contentRoot), &GetScene().Engine());
+    // The window outlives the games of a test: each serves its own pictures to the window's templates.
+    GetScene().Engine().removeImageProvider(QLatin1String(assets::SpriteImageProvider::kProviderName));
+    assetSystem->ServeSprites(GetScene().Engine());
+    game->platform = MakeLocalPlatform(*window, std::move(assetSystem), terms, DataPath());
     if (configure) {
         configure(*game->platform.backend);
     }
