@@ -7,6 +7,7 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentManifest.h"
 #include "platform/assets/Template.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/script/Engine.h"
 #include "rules/catalogue/ITermTranslator.h"
 #include "rules/server/IServer.h"
@@ -16,9 +17,28 @@
 #include "story/stage/StageFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <stdexcept>
 
 namespace story {
+
+namespace {
+
+/// A story can be told in every language of the game; a script without a translation plays as it was written.
+std::vector<std::string> StoryLocales(base::Container& container) {
+    std::vector<std::string> locales{script::EngineOptions{}.sourceLocale};
+    if (auto terms = container.TryResolve<localization::LocalizationManager>()) {
+        for (const auto& language : terms->Languages()) {
+            std::string code = language.code.toStdString();
+            if (std::find(locales.begin(), locales.end(), code) == locales.end()) {
+                locales.push_back(std::move(code));
+            }
+        }
+    }
+    return locales;
+}
+
+} // namespace
 
 ScriptEngineHost::ScriptEngineHost(base::Container& container, scene::Scene& scene, scene::Canvas& canvas,
                                    assets::AssetSystem& assets, std::filesystem::path saveFolder,
@@ -48,6 +68,7 @@ base::Task<> ScriptEngineHost::StartEngine() {
     options.scripts = _scripts != nullptr ? _scripts : this;
     options.saveFolder = _saveFolder;
     options.windows = _windows;
+    options.locales = StoryLocales(_container);
     _engine = std::make_unique<script::Engine>(options);
     ConfigureCharacters(*stageFile);
     StoryCommands::Register(*_engine);

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "base/DurableFile.h"
 #include "base/TestSupport.h"
 #include "platform/scene/Label.h"
 
@@ -44,6 +45,19 @@ TEST_F(StartUpTest, PlayInTheMenuEntersTheStoryAtItsFirstLine) {
     ASSERT_TRUE(RunToFirstScreen());
     ASSERT_EQ(machine->State(), StateID::RootMenu);
     ASSERT_TRUE(EnterStory()) << "the story did not show its first line";
+}
+
+TEST_F(StartUpTest, AStoryIsToldInTheLanguageThePlayerChose) {
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    ASSERT_TRUE(terms->SetLanguage(QStringLiteral("es")));
+    ASSERT_TRUE(RunUntil([] { return !base::DurableFile::IsWriting(); }));
+    Stop();
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    ASSERT_TRUE(EnterStory());
+    // The first line of the school story, as its Spanish script has it.
+    EXPECT_TRUE(RunUntil([this] { return PrintedLine().starts_with("El timbre"); })) << PrintedLine();
 }
 
 TEST_F(StartUpTest, ABackendThatNeverAnswersDoesNotHoldBackTheFirstScreen) {
