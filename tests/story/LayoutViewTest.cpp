@@ -1,6 +1,7 @@
 #include "StageFixture.h"
 #include "story/answers/AnswerButton.h"
 #include "story/answers/ChangingChoiceHeight.h"
+#include "story/answers/ChangingDialoguePanelHeight.h"
 #include "story/answers/ChoicePanelTransition.h"
 #include "story/stage/AnchoredBox.h"
 
@@ -122,6 +123,23 @@ TEST_F(LayoutViewTest, AnswersThatComeBackQuicklyLeaveTheBoxInItsPlace) {
     TapOn(*Answer("Again 1"));
     Seconds(0.5);
     EXPECT_DOUBLE_EQ(DialogueBox()->AnchoredY(), boxAt) << "back in its own place afterwards";
+}
+
+TEST_F(LayoutViewTest, TheDialogueBoxFitsALineThatShowsWholeAtOnce) {
+    Start();
+    Play("Vince: Short.\nVince: The critics are coming over, and every one of them has a notebook, a question and a "
+         "deadline, so we had better know what to tell them.\nVince: After.",
+         "whole", 30);
+    auto& input = host->Engine()->Input();
+    input.Continue();
+    Frames(3);
+    QQuickItem* text = Find("dialogueText");
+    ASSERT_NE(text, nullptr);
+    ASSERT_LT(text->height(), 2 * 60) << "the long line has only begun";
+    input.Continue(); // a tap while the line is being revealed shows the rest of it at once
+    Seconds(0.3);
+    ASSERT_GT(text->height(), 2 * 60) << "the line takes several rows";
+    EXPECT_DOUBLE_EQ(DialogueBox()->height(), text->height() + ChangingDialoguePanelHeight::Offset);
 }
 
 TEST_F(LayoutViewTest, EachAnswerIsAsTallAsItsTextAndATouchTargetAtLeast) {

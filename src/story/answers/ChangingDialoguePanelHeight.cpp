@@ -14,7 +14,12 @@ void ChangingDialoguePanelHeight::OnEnabled() {
     }
     _subscribed = true;
     engine->Printers().PrintStarted.Connect(*this, [this](script::TextPrinter&) { _printing = true; });
-    engine->Printers().PrintFinished.Connect(*this, [this](script::TextPrinter&) { _printing = false; });
+    engine->Printers().PrintFinished.Connect(*this, [this](script::TextPrinter&) {
+        // The last words of a line can show in the frame that ends its print (a tap that shows the rest, a long
+        // frame after a new background or window): the box takes that height before it stops following.
+        FollowText();
+        _printing = false;
+    });
 }
 
 void ChangingDialoguePanelHeight::onDialoguePanelEnabled() {
@@ -24,6 +29,10 @@ void ChangingDialoguePanelHeight::onDialoguePanelEnabled() {
 }
 
 void ChangingDialoguePanelHeight::OnFrame(Seconds) {
+    FollowText();
+}
+
+void ChangingDialoguePanelHeight::FollowText() {
     if (!_printing || !_canvasGroup->IsActive() || !_canvasGroup->IsInteractable()) {
         return;
     }

@@ -37,6 +37,9 @@ protected:
     void OnFrame(Seconds deltaTime) override;
 
 private:
+    /// Resizes the box when its text changed height, while it prints and takes input.
+    void FollowText();
+
     scene::Group* _canvasGroup = nullptr;
     QQuickItem* _background = nullptr;
     QQuickItem* _storyText = nullptr;
