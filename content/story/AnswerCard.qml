@@ -4,7 +4,8 @@ import Matinee
 import theme
 
 // The look shared by every answer: a rounded plum card that presses in, with the answer's text. The card is as
-// tall as its text plus a margin (set by the button's height component), never below a touch target.
+// tall as its text plus a margin (set by the button's height component), never below a touch target. The text keeps
+// the same inset on both sides, so it stays centred and clear of what an answer shows at either edge.
 Item {
     id: root
     property alias button: tap
@@ -43,7 +44,7 @@ Item {
         id: text
         anchors.verticalCenter: card.verticalCenter
         x: root.textInset
-        width: root.width - root.textInset - Theme.spaceL
+        width: root.width - 2 * root.textInset
         pixelSize: 42
         horizontalAlignment: Text.AlignHCenter
     }

@@ -15,14 +15,15 @@ Item {
     }
     ChoicePanelTransition { id: move; choicePanel: box; answerList: list }
 
+    // The box reaches from its place up to just under the dialogue box, and the cards hang from its top edge, so
+    // the first answer sits right below the line that asked, however many answers follow.
     AnchoredBox {
         id: box
         objectName: "answers"
-        // Most of a tall list grows upwards, towards the room the dialogue box leaves.
-        pivotY: 0.3
+        pivotY: 0
         anchoredY: -543
         width: 960
-        height: list.height
+        height: 530
         x: (parent.width - width) / 2
         Column { id: list; width: parent.width; spacing: 16 }
     }

@@ -2,7 +2,8 @@ import QtQuick
 import Matinee
 import theme
 
-// The printer of hints: a card with a gold edge near the top of the text area.
+// The printer of hints: a card with a gold edge that grows upwards from just above the dialogue box's name plate,
+// so the line it interrupts stays readable below it.
 Group {
     id: panel
     anchors.fill: parent
@@ -11,8 +12,8 @@ Group {
 
     AnchoredBox {
         id: box
-        pivotY: 1
-        anchoredY: 560
+        pivotY: 0
+        anchoredY: 300
         width: 960
         height: title.height + line.height + 3 * Theme.spaceM
         x: (parent.width - width) / 2

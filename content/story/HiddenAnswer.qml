@@ -6,7 +6,7 @@ import theme
 // the personality it depends on.
 AnswerCard {
     id: root
-    textInset: Theme.spaceL + status.width + Theme.spaceS
+    textInset: Math.max(status.x + status.width, pill.width) + 2 * Theme.spaceS
 
     HiddenAnswerButton {
         id: hidden
@@ -33,6 +33,7 @@ AnswerCard {
         color: "transparent"
     }
     Rectangle {
+        id: pill
         anchors.right: parent.right
         anchors.rightMargin: Theme.spaceS
         anchors.verticalCenter: parent.verticalCenter

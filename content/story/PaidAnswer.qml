@@ -6,7 +6,7 @@ import theme
 AnswerCard {
     id: root
     edge: Theme.popcorn
-    textInset: Theme.spaceL + price.width
+    textInset: price.width + 2 * Theme.spaceS
 
     PaidAnswerButton { button: root.button; label: root.label; costText: cost }
     ChangingChoiceHeight { background: root.background; text: root.textItem }

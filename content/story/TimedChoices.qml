@@ -18,20 +18,20 @@ Item {
     }
     ChoicePanelTransition { id: move; choicePanel: box; answerList: list }
 
+    // As with the plain answers, the cards hang from the top of the box, just under the dialogue box; the
+    // countdown heads them.
     AnchoredBox {
         id: box
         objectName: "answers"
-        // Most of a tall list grows upwards, towards the room the dialogue box leaves.
-        pivotY: 0.3
+        pivotY: 0
         anchoredY: -543
         width: 960
-        height: list.height
+        height: 530
         x: (parent.width - width) / 2
 
         Rectangle {
+            id: clock
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.top
-            anchors.bottomMargin: Theme.spaceS
             width: 112
             height: 112
             radius: width / 2
@@ -55,6 +55,6 @@ Item {
                 }
             }
         }
-        Column { id: list; width: parent.width; spacing: 16 }
+        Column { id: list; y: clock.height + Theme.spaceS; width: parent.width; spacing: 16 }
     }
 }

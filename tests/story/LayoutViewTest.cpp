@@ -197,9 +197,10 @@ TEST_F(LayoutViewTest, DialogueAndAnswersFitEveryScreen) {
         QQuickItem* box = DialogueBox();
         QQuickItem* answers = AnswersBox();
         const QRectF boxRect = box->mapRectToScene(box->boundingRect());
-        const QRectF answersRect = answers->mapRectToScene(answers->boundingRect());
+        const QRectF answersRect = answers->mapRectToScene(answers->childrenRect());
         const QRectF screen(0, 0, window->Native().width(), window->Native().height());
         EXPECT_LT(boxRect.bottom(), answersRect.top()) << c.height << " with " << c.answers << " answers";
+        EXPECT_LT(answersRect.top() - boxRect.bottom(), 100 * scale) << "the first answer sits under the question";
         EXPECT_TRUE(screen.contains(boxRect)) << c.height << " with " << c.answers << " answers";
         EXPECT_TRUE(screen.contains(answersRect)) << c.height << " with " << c.answers << " answers";
         if (!shots.isEmpty()) {
