@@ -4,7 +4,8 @@ import theme
 
 // The stage of a story, back to front: backgrounds, characters, then the printers, answers and windows. A tap
 // that no button takes moves the story on. The printers and answers keep to a 1080 x 1920 area at the bottom, so
-// taller screens give the extra room to the scene.
+// taller screens give the extra room to the scene. A screen shorter than that (a tablet held upright) gets the
+// stage laid out 1920 high and scaled down to fit, so faces, lines and answers stay in view as on a phone.
 Item {
     id: root
     anchors.fill: parent
@@ -13,15 +14,24 @@ Item {
     RelativeCharactersPlacement {}
 
     Rectangle { anchors.fill: parent; color: Theme.ink }
-    Item { id: backgrounds; width: parent.width; height: parent.height }
-    Item { id: characters; width: parent.width; height: parent.height }
-    MouseArea { anchors.fill: parent; onClicked: stage.tap() }
     Item {
-        id: ui
-        objectName: "storyUI"
-        width: 1080
-        height: 1920
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
+        id: area
+        readonly property real fit: Math.min(1, root.height / 1920)
+        width: root.width / fit
+        height: root.height / fit
+        scale: fit
+        transformOrigin: Item.TopLeft
+
+        Item { id: backgrounds; width: parent.width; height: parent.height }
+        Item { id: characters; width: parent.width; height: parent.height }
+        MouseArea { anchors.fill: parent; onClicked: stage.tap() }
+        Item {
+            id: ui
+            objectName: "storyUI"
+            width: 1080
+            height: 1920
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
     }
 }

@@ -176,6 +176,8 @@ TEST_F(LayoutViewTest, DialogueAndAnswersFitEveryScreen) {
         {1920, 5, longLine},
         {2400, 1, "Vince: So, where do you want to sit?"},
         {2400, 5, longLine},
+        {1440, 1, "Vince: So, where do you want to sit?"}, // a tablet held upright
+        {1440, 5, longLine},
     };
     Start();
     int run = 0;

@@ -236,6 +236,20 @@ TEST_F(StoryStageTest, TheFirstSceneShowsItsRealCast) {
               0.3);
 }
 
+TEST_F(StoryStageTest, OnAScreenWiderThanAPhonesTheHeroineStillStandsWholeWithHerFaceAboveTheBox) {
+    window->Native().resize(540, 720); // a tablet held upright
+    StartSchool();
+    ASSERT_TRUE(TapUntil([&] { return Shown("KQ"); }));
+    Keep(Picture(), "school-tablet-kq.png");
+    const QRect screen(0, 0, 540, 720);
+    const QRect figure = Figure("KQ");
+    // The rig's canvas is as tall as the stage, so its box (rounded outwards) meets the top edge.
+    EXPECT_GE(figure.top(), -1) << "her hair is on screen";
+    EXPECT_GE(figure.bottom(), screen.bottom()) << "she stands on the bottom of the screen";
+    EXPECT_TRUE(screen.contains(DialogueBox())) << "the box is on screen";
+    EXPECT_LT(figure.top() + figure.height() * (12 - 7.96) / 12, DialogueBox().top()) << "her face is above the box";
+}
+
 TEST_F(StoryStageTest, TheCameraMovesOverItsTransitionFrameByFrame) {
     Start();
     auto move = host->Engine()->GetCamera().Move(-0.5, std::nullopt, 1.2, {0.3, script::Easing::Linear}, {});

@@ -155,8 +155,14 @@ QuickStage::QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Contain
     _actors = std::make_unique<ActorStage>(_scene, assets, &_container);
     _actors->setObjectName(QStringLiteral("actors"));
     _actors->setParentItem(&layer);
-    _actors->SetUnitsWide(StageUnitsWide);
-    const auto fit = [this, &layer] { _actors->setSize(layer.size()); };
+    const auto fit = [this, &layer] {
+        _actors->setSize(layer.size());
+        if (layer.width() * 16 > layer.height() * 9) {
+            _actors->SetUnitsHigh(StageUnitsHigh);
+        } else {
+            _actors->SetUnitsWide(StageUnitsWide);
+        }
+    };
     QObject::connect(&layer, &QQuickItem::widthChanged, _actors.get(), fit);
     QObject::connect(&layer, &QQuickItem::heightChanged, _actors.get(), fit);
     fit();
