@@ -3,9 +3,9 @@ import Matinee
 import theme
 
 // The stage of a story, back to front: backgrounds, characters, then the printers, answers and windows. A tap
-// that no button takes moves the story on. The printers and answers keep to a 1080 x 1920 area at the bottom, so
-// taller screens give the extra room to the scene. A screen shorter than that (a tablet held upright) gets the
-// stage laid out 1920 high and scaled down to fit, so faces, lines and answers stay in view as on a phone.
+// that no button takes moves the story on. The printers, answers and windows keep to an area 1920 high at the
+// bottom, so taller screens give the extra room to the scene. A screen shorter than that (a tablet held upright)
+// gets the stage laid out 1920 high and scaled down to fit, so faces, lines and answers stay in view as on a phone.
 Item {
     id: root
     anchors.fill: parent
@@ -28,7 +28,7 @@ Item {
         Item {
             id: ui
             objectName: "storyUI"
-            width: 1080
+            width: parent.width
             height: 1920
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
