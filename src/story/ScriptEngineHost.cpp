@@ -60,8 +60,8 @@ base::Task<> ScriptEngineHost::StartEngine() {
     co_await LoadWindowTemplates();
     std::shared_ptr<const StageFile> stageFile = ReadStageFile();
     _stage = std::make_unique<QuickStage>(
-        _scene, _canvas, _container, [this](std::string_view address) { return FindTemplate(address); }, MakeAudio(),
-        _assets, stageFile);
+        _scene, _canvas, _container, [this](std::string_view address) { return FindTemplate(address); },
+        MakeAudio(*stageFile), _assets, stageFile);
 
     script::EngineOptions options;
     options.stage = _stage.get();
@@ -76,10 +76,8 @@ base::Task<> ScriptEngineHost::StartEngine() {
     co_await _engine->Start();
 }
 
-std::unique_ptr<StageAudio> ScriptEngineHost::MakeAudio() {
+std::unique_ptr<StageAudio> ScriptEngineHost::MakeAudio(const StageFile& stageFile) {
     // The story's stage file names its music and sounds; the game's pause (an ad over it) holds them too.
-    auto session = _container.TryResolve<core::IGameSessionService>();
-    const std::string stageFile = session ? session->ActiveStoryId() + "_Stage" : std::string();
     auto audio = std::make_unique<StageAudio>(StageAudio::FromContent(_assets.Manifest(), stageFile));
     if (auto pause = _container.TryResolve<monetization::AudioPause>()) {
         audio->SetGamePaused(pause->IsPaused());

@@ -61,7 +61,7 @@ private:
     /// Speakers show the catalogue's names of the characters, in the player's language; the stage file's actors
     /// get its kinds, resources, looks and names.
     void ConfigureCharacters(const StageFile& stageFile);
-    std::unique_ptr<StageAudio> MakeAudio();
+    std::unique_ptr<StageAudio> MakeAudio(const StageFile& stageFile);
 
     base::Container& _container;
     scene::Scene& _scene;

@@ -3,6 +3,7 @@
 #include "base/FrameClock.h"
 #include "base/TestSupport.h"
 #include "platform/assets/ContentManifest.h"
+#include "story/stage/StageFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,7 +241,13 @@ TEST_F(StageAudioTest, WithoutADeviceItStaysSilentAndSaysSoOnce) {
 TEST(StageAudioContent, NamesResolveThroughTheStageFileAndTheManifest) {
     const QString content = QDir(qEnvironmentVariable("MATINEE_SOURCE_DIR")).filePath("content");
     const auto manifest = assets::ContentManifest::Load(content);
-    const auto resolve = StageAudio::FromContent(manifest, "StoryMovie_Stage");
+    const assets::ManifestEntry* entry = manifest.Find("StoryMovie_Stage");
+    ASSERT_NE(entry, nullptr);
+    QFile stageText(manifest.FilePath(*entry));
+    ASSERT_TRUE(stageText.open(QIODevice::ReadOnly));
+    const StageFile stage = StageFile::Read(stageText.readAll().toStdString(), entry->file);
+    ASSERT_TRUE(stage.Problems().empty());
+    const auto resolve = StageAudio::FromContent(manifest, stage);
 
     struct Case {
         const char* name;
@@ -264,7 +271,7 @@ TEST(StageAudioContent, NamesResolveThroughTheStageFileAndTheManifest) {
         EXPECT_EQ(clip->rate, 16000);
         EXPECT_GT(clip->Frames(), 0u);
     }
-    EXPECT_FALSE(StageAudio::FromContent(manifest, "NoSuchStage")("Clap", Kind::Sound));
+    EXPECT_FALSE(StageAudio::FromContent(manifest, StageFile{})("Clap", Kind::Sound));
 }
 
 } // namespace

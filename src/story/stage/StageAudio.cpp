@@ -2,15 +2,14 @@
 
 #include "base/Log.h"
 #include "platform/assets/ContentManifest.h"
+#include "story/stage/StageFile.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace story {
 
@@ -24,31 +23,6 @@ QAudioFormat StandardFormat() {
     return format;
 }
 
-using Names = std::map<std::string, std::string, std::less<>>;
-
-/// The stage file's table of names to addresses; empty when the file or the table is missing.
-Names ReadNames(const assets::ContentManifest& manifest, const std::string& stageAddress, const char* table) {
-    const assets::ManifestEntry* entry = manifest.Find(stageAddress);
-    if (entry == nullptr) {
-        return {};
-    }
-    QFile file(manifest.FilePath(*entry));
-    if (!file.open(QIODevice::ReadOnly)) {
-        base::log::Warning("sound: the stage file {} can't be read", entry->file);
-        return {};
-    }
-    const nlohmann::json stage = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
-    Names names;
-    if (stage.is_object() && stage.contains(table) && stage[table].is_object()) {
-        for (const auto& [name, address] : stage[table].items()) {
-            if (address.is_string()) {
-                names[name] = address.get<std::string>();
-            }
-        }
-    }
-    return names;
-}
-
 } // namespace
 
 StageAudio::StageAudio(Resolve resolve, OpenDevice open, base::FrameClock& clock)
@@ -60,11 +34,10 @@ StageAudio::~StageAudio() {
     _device.reset();
 }
 
-StageAudio::Resolve StageAudio::FromContent(const assets::ContentManifest& manifest, const std::string& stageAddress) {
-    auto music = std::make_shared<Names>(ReadNames(manifest, stageAddress, "music"));
-    auto sounds = std::make_shared<Names>(ReadNames(manifest, stageAddress, "sounds"));
-    return [&manifest, music, sounds](const std::string& name, Kind kind) -> std::optional<QString> {
-        const Names& names = kind == Kind::Music ? *music : *sounds;
+StageAudio::Resolve StageAudio::FromContent(const assets::ContentManifest& manifest, const StageFile& stageFile) {
+    return [&manifest, music = stageFile.music, sounds = stageFile.sounds](const std::string& name,
+                                                                           Kind kind) -> std::optional<QString> {
+        const StageFile::ById<std::string>& names = kind == Kind::Music ? music : sounds;
         const auto named = names.find(name);
         const assets::ManifestEntry* entry = manifest.Find(named != names.end() ? named->second : name);
         if (entry == nullptr) {

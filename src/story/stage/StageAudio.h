@@ -22,6 +22,8 @@ class ContentManifest;
 
 namespace story {
 
+class StageFile;
+
 /// The story's music and sounds on the sound device. Music replaces music with a cross-fade, sounds play over it,
 /// fades move with the frame clock, and everything holds while the engine or the game pauses.
 ///
@@ -38,9 +40,9 @@ public:
                         base::FrameClock& clock = base::FrameClock::Main());
     ~StageAudio() override;
 
-    /// Names through the stage file at `stageAddress` (its "music" and "sounds" tables give addresses; a name they
-    /// leave out is an address itself), addresses through the manifest, which must outlive the resolver.
-    static Resolve FromContent(const assets::ContentManifest& manifest, const std::string& stageAddress);
+    /// Names through the stage file's "music" and "sounds" tables, which give addresses (a name they leave out is an
+    /// address itself), addresses through the manifest, which must outlive the resolver.
+    static Resolve FromContent(const assets::ContentManifest& manifest, const StageFile& stageFile);
     /// The system's default output, in its preferred rate and channels.
     static std::unique_ptr<QObject> OpenDefaultDevice(SoundMixer& mixer);
 
