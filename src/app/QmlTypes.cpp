@@ -7,7 +7,6 @@
 #include "monetization/MonetizationTypes.h"
 #include "platform/scene/QmlTypes.h"
 #include "story/StoryQmlTypes.h"
-#include "story/actors/ActorQmlTypes.h"
 
 namespace app {
 
@@ -17,7 +16,6 @@ void RegisterQmlTypes() {
     core::WindowTypes::Register();
     monetization::MonetizationTypes::Register();
     story::StoryQmlTypes::Register();
-    story::ActorQmlTypes::Register();
     menus::MenuTypes::Register();
     menus::CustomizationTypes::Register();
 }
