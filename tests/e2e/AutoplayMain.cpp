@@ -1,3 +1,4 @@
+#include "../platform/scene/LeakChecks.h"
 #include "AutoplayOptions.h"
 #include "Player.h"
 #include "app/Launch.h"
@@ -6,18 +7,6 @@
 
 #include <QSurfaceFormat>
 #include <cstdio>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define MATINEE_LEAK_CHECKS 1
-#endif
-#endif
-
-// Leaks inside the system graphics, font and bus libraries are theirs, not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libEGL\nleak:libLLVM\nleak:libxcb\nleak:libX11\n";
-}
 
 int main(int argc, char* argv[]) {
     base::log::InitToStandardError();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "base/Dispatcher.h"
+#include "../core/session/MemorySession.h"
+#include "../core/windows/QuietUIService.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/notifications/IPushNotificationsService.h"
-#include "core/session/IGameSessionService.h"
-#include "core/windows/IUIService.h"
 #include "monetization/ads/MockAdsService.h"
 #include "monetization/shop/IShopController.h"
 #include "monetization/tickets/IDailyRewardsController.h"
@@ -25,48 +24,26 @@ namespace menus::testing {
 using rules::testing::FakeServer;
 
 /// The session as the menus use it: SetActiveStory follows the stored progress as the real one does.
-class FakeGameSession final : public core::IGameSessionService {
+class FakeGameSession final : public core::testing::MemorySession {
 public:
     explicit FakeGameSession(const FakeServer& server) : _server(server) {}
 
     std::vector<std::string> storiesSet;
 
-    const std::string& ActiveStoryId() const override { return _story; }
-    void SetActiveStoryId(std::string id) override { _story = std::move(id); }
-    const std::string& ActiveStoryScript() const override { return _script; }
-    void SetActiveStoryScript(std::string script) override { _script = std::move(script); }
-    const std::string& ActiveEpisodeId() const override { return _episode; }
-    void SetActiveEpisodeId(std::string id) override { _episode = std::move(id); }
     void SetActiveStory(const std::string& storyId) override {
         storiesSet.push_back(storyId);
-        const auto* story = _server.config->stories.TryGet(storyId);
-        if (story == nullptr) {
+        const auto* found = _server.config->stories.TryGet(storyId);
+        if (found == nullptr) {
             return;
         }
-        _story = storyId;
+        story = storyId;
         const std::string& progress = _server.profile->storiesProgress.At(storyId);
-        _script = progress.empty() ? story->scriptId : progress;
-        SetActiveEpisodeId(_script, *_server.config);
-    }
-    void RestartActiveStory() override {}
-    void RestartActiveEpisode() override {}
-    float CalculateStoryProgress(const std::string&) override { return 0; }
-    float CalculateEpisodeProgress() override { return 0; }
-    void SetActiveEpisodeId(const std::string& scriptName, const protomodel::config::MetaConfig& config) override {
-        for (const auto& [id, episode] : config.episodes) {
-            for (const auto& script : episode.scriptNames) {
-                if (script == scriptName) {
-                    _episode = id;
-                }
-            }
-        }
+        script = progress.empty() ? found->scriptId : progress;
+        SetActiveEpisodeId(script, *_server.config);
     }
 
 private:
     const FakeServer& _server;
-    std::string _story;
-    std::string _script;
-    std::string _episode;
 };
 
 struct SentEvent {
@@ -89,7 +66,8 @@ public:
     void Dispose() override {}
 };
 
-class FakeUIService final : public core::IUIService {
+/// Records the alerts and shop windows that the menus open.
+class FakeUIService final : public core::testing::QuietUIService {
 public:
     struct Alert {
         std::function<void()> onConfirmed;
@@ -108,27 +86,6 @@ public:
         co_return;
     }
     base::Task<QQuickItem*> ShowWaitingWindow() override { throw std::logic_error("the menus wait for nothing"); }
-    base::Task<> ShowRewardWindow(rules::ItemList) override { co_return; }
-    base::Task<bool> ShowPurchaseConfirmationWindow(std::string, protomodel::shop::ShopItemConfig) override {
-        co_return false;
-    }
-    base::Task<> SendNotification(QString, std::optional<std::string>, std::chrono::milliseconds,
-                                  std::chrono::milliseconds) override {
-        co_return;
-    }
-    void HideEndEpisodeRewardPanel() override {}
-    void HidePurchaseConfirmationWindow() override {}
-    void UnsubscribeListener(const base::Listener&) override {}
-    base::Task<> CustomizationWindowShownRaiseEvent() override { co_return; }
-    base::Task<> CustomizationWindowHiddenRaiseEvent() override { co_return; }
-    base::Task<> EpisodeEndWindowShownRaiseEvent() override { co_return; }
-    base::Task<> EpisodeEndWindowHiddenRaiseEvent() override { co_return; }
-
-protected:
-    base::Dispatcher<core::IUIEvent>& Bus() override { return _bus; }
-
-private:
-    base::Dispatcher<core::IUIEvent> _bus{"UIEvent", base::EventTypes<core::CustomizationWindowShown>{}};
 };
 
 class FakePushNotifications final : public core::IPushNotificationsService {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "../core/windows/QuietUIService.h"
 #include "base/CompletionSource.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/notifications/IPushNotificationsService.h"
-#include "core/windows/IUIService.h"
 #include "platform/ads/IAdPresenter.h"
 #include "platform/store/IPurchaseSheet.h"
 
@@ -52,13 +52,12 @@ public:
 };
 
 /// Answers confirmations from a queue and makes bare waiting windows whose lives the test can watch.
-class ScriptedUIService final : public core::IUIService {
+class ScriptedUIService final : public core::testing::QuietUIService {
 public:
     std::deque<bool> confirmations;
     std::vector<std::string> confirmedItems;
     std::vector<QPointer<QQuickItem>> waitingWindows;
     int confirmationsHidden = 0;
-    int shopsOpened = 0;
     std::vector<std::pair<std::string, core::TransitionSource>> shops;
 
     ~ScriptedUIService() override {
@@ -74,8 +73,6 @@ public:
     }
     /// Waiting windows not yet closed (closing deletes them later on the Qt loop).
     int OpenWaitingWindows() const;
-    base::Task<> ShowRewardWindow(rules::ItemList) override { co_return; }
-    base::Task<> ShowAlertWindow(std::function<void()>, QString, QString) override { co_return; }
     base::Task<bool> ShowPurchaseConfirmationWindow(std::string shopItemId, protomodel::shop::ShopItemConfig) override {
         confirmedItems.push_back(shopItemId);
         const bool answer = confirmations.empty() ? true : confirmations.front();
@@ -88,23 +85,7 @@ public:
         shops.emplace_back(std::move(category), source);
         co_return;
     }
-    base::Task<> SendNotification(QString, std::optional<std::string>, std::chrono::milliseconds,
-                                  std::chrono::milliseconds) override {
-        co_return;
-    }
-    void HideEndEpisodeRewardPanel() override {}
     void HidePurchaseConfirmationWindow() override { ++confirmationsHidden; }
-    void UnsubscribeListener(const base::Listener&) override {}
-    base::Task<> CustomizationWindowShownRaiseEvent() override { co_return; }
-    base::Task<> CustomizationWindowHiddenRaiseEvent() override { co_return; }
-    base::Task<> EpisodeEndWindowShownRaiseEvent() override { co_return; }
-    base::Task<> EpisodeEndWindowHiddenRaiseEvent() override { co_return; }
-
-protected:
-    base::Dispatcher<core::IUIEvent>& Bus() override { return _bus; }
-
-private:
-    base::Dispatcher<core::IUIEvent> _bus{"UIEvent", base::EventTypes<core::CustomizationWindowShown>{}};
 };
 
 /// The store's sheet, answered by the test.

@@ -1,5 +1,5 @@
+#include "../core/session/MemorySession.h"
 #include "ShopGame.h"
-#include "core/session/IGameSessionService.h"
 #include "monetization/ads/StoryAdsManager.h"
 #include "monetization/shop/BuyButton.h"
 #include "monetization/shop/ShopCategoriesView.h"
@@ -209,25 +209,8 @@ TEST_F(ShopViewsTest, TheCalendarPanelListsItsItemsAndTakesThemOnce) {
 }
 
 TEST_F(ShopViewsTest, TheDoubledRewardAdGrantsTheActiveEpisodesDoubleRewardOnlyWhenWatched) {
-    class Session final : public core::IGameSessionService {
-    public:
-        const std::string& ActiveStoryId() const override { return story; }
-        void SetActiveStoryId(std::string id) override { story = std::move(id); }
-        const std::string& ActiveStoryScript() const override { return script; }
-        void SetActiveStoryScript(std::string s) override { script = std::move(s); }
-        const std::string& ActiveEpisodeId() const override { return episode; }
-        void SetActiveEpisodeId(std::string id) override { episode = std::move(id); }
-        void SetActiveStory(const std::string& id) override { story = id; }
-        void RestartActiveStory() override {}
-        void RestartActiveEpisode() override {}
-        float CalculateStoryProgress(const std::string&) override { return 0; }
-        float CalculateEpisodeProgress() override { return 0; }
-        void SetActiveEpisodeId(const std::string&, const protomodel::config::MetaConfig&) override {}
-        std::string story = "StorySchool";
-        std::string script;
-        std::string episode = "School_E1";
-    };
-    StoryAdsManager manager(adsService, std::make_shared<Session>(), server);
+    StoryAdsManager manager(adsService, std::make_shared<core::testing::MemorySession>("StorySchool", "", "School_E1"),
+                            server);
     const auto before = SavedBalance(CurrencyId::Soft);
     const auto& episode = server->Config()->episodes.At("School_E1");
     const auto doubled = rules::ItemParser::Parse(episode.DoubleReward, server->Config());

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "../base/TestSupport.h"
+#include "../core/session/MemorySession.h"
+#include "../core/windows/QuietUIService.h"
 #include "../rules/FakeServices.h"
 #include "../rules/RulesTestSupport.h"
 #include "base/Container.h"
 #include "base/ManualWallClock.h"
 #include "core/SceneContextSingleton.h"
 #include "core/analytics/IAnalyticsService.h"
-#include "core/session/IGameSessionService.h"
-#include "core/windows/IUIService.h"
 #include "monetization/ads/IStoryAdsManager.h"
 #include "monetization/tickets/IDailyRewardsController.h"
 #include "platform/script/Engine.h"
@@ -36,21 +36,11 @@ namespace story::testing {
 using Lines = std::vector<std::string>;
 using base::testing::LogCapture;
 
-/// The game session as the states keep it, in memory.
-class FakeSession final : public core::IGameSessionService {
+/// The game session as the states keep it, in memory, with the episode's progress by its scripts.
+class FakeSession final : public core::testing::MemorySession {
 public:
     explicit FakeSession(const rules::IServer& server) : _server(server) {}
 
-    const std::string& ActiveStoryId() const override { return story; }
-    void SetActiveStoryId(std::string id) override { story = std::move(id); }
-    const std::string& ActiveStoryScript() const override { return script; }
-    void SetActiveStoryScript(std::string name) override { script = std::move(name); }
-    const std::string& ActiveEpisodeId() const override { return episode; }
-    void SetActiveEpisodeId(std::string id) override { episode = std::move(id); }
-    void SetActiveStory(const std::string& storyId) override { story = storyId; }
-    void RestartActiveStory() override {}
-    void RestartActiveEpisode() override {}
-    float CalculateStoryProgress(const std::string&) override { return 0; }
     float CalculateEpisodeProgress() override {
         const auto& names = _server.Config()->episodes.At(episode).scriptNames;
         const auto found = std::find(names.begin(), names.end(), script);
@@ -59,25 +49,13 @@ public:
         }
         return static_cast<float>(found - names.begin() + 1) / static_cast<float>(names.size());
     }
-    void SetActiveEpisodeId(const std::string& scriptName, const protomodel::config::MetaConfig& config) override {
-        for (const auto& [id, record] : config.episodes) {
-            if (std::find(record.scriptNames.begin(), record.scriptNames.end(), scriptName) !=
-                record.scriptNames.end()) {
-                episode = id;
-            }
-        }
-    }
-
-    std::string story;
-    std::string episode;
-    std::string script;
 
 private:
     const rules::IServer& _server;
 };
 
 /// Writes every toast into the transcript it is given.
-class FakeUIService final : public core::IUIService {
+class FakeUIService final : public core::testing::QuietUIService {
 public:
     explicit FakeUIService(script::testing::Transcript& transcript) : _transcript(transcript) {}
     base::Task<> SendNotification(QString textTerm, std::optional<std::string> iconAddress,
@@ -86,27 +64,9 @@ public:
                                     iconAddress.value_or(""), delay.count(), appearanceTime.count()));
         co_return;
     }
-    base::Task<QQuickItem*> ShowWaitingWindow() override { co_return nullptr; }
-    base::Task<> ShowRewardWindow(rules::ItemList) override { co_return; }
-    base::Task<> ShowAlertWindow(std::function<void()>, QString, QString) override { co_return; }
-    base::Task<bool> ShowPurchaseConfirmationWindow(std::string, protomodel::shop::ShopItemConfig) override {
-        co_return false;
-    }
-    base::Task<> ShowShopWindow(std::string, core::TransitionSource) override { co_return; }
-    void HideEndEpisodeRewardPanel() override {}
-    void HidePurchaseConfirmationWindow() override {}
-    void UnsubscribeListener(const base::Listener&) override {}
-    base::Task<> CustomizationWindowShownRaiseEvent() override { co_return; }
-    base::Task<> CustomizationWindowHiddenRaiseEvent() override { co_return; }
-    base::Task<> EpisodeEndWindowShownRaiseEvent() override { co_return; }
-    base::Task<> EpisodeEndWindowHiddenRaiseEvent() override { co_return; }
-
-protected:
-    base::Dispatcher<core::IUIEvent>& Bus() override { return _bus; }
 
 private:
     script::testing::Transcript& _transcript;
-    base::Dispatcher<core::IUIEvent> _bus{"UIEvent", base::EventTypes<core::CustomizationWindowShown>{}};
 };
 
 class CountingStoryAds final : public monetization::IStoryAdsManager {

@@ -1,8 +1,9 @@
+#include "../../core/session/MemorySession.h"
 #include "Economy.h"
+#include "QuietUIService.h"
 #include "WindowsFixture.h"
 #include "base/Awaitables.h"
 #include "core/assets/IAssetUnloader.h"
-#include "core/session/IGameSessionService.h"
 #include "core/windows/UIEvents.h"
 #include "menus/customization/ConfirmationWindowView.h"
 #include "menus/customization/CustomizationTypes.h"
@@ -46,23 +47,9 @@ public:
     int disposed = 0;
 };
 
-/// Counts the customisation events; the screen asks nothing else of the window service.
-class CountingUIService final : public core::IUIService {
+/// Counts the customisation events.
+class CountingUIService final : public core::testing::QuietUIService {
 public:
-    base::Task<QQuickItem*> ShowWaitingWindow() override { throw Unused(); }
-    base::Task<> ShowRewardWindow(rules::ItemList) override { throw Unused(); }
-    base::Task<> ShowAlertWindow(std::function<void()>, QString, QString) override { throw Unused(); }
-    base::Task<bool> ShowPurchaseConfirmationWindow(std::string, protomodel::shop::ShopItemConfig) override {
-        throw Unused();
-    }
-    base::Task<> ShowShopWindow(std::string, core::TransitionSource) override { throw Unused(); }
-    base::Task<> SendNotification(QString, std::optional<std::string>, std::chrono::milliseconds,
-                                  std::chrono::milliseconds) override {
-        throw Unused();
-    }
-    void HideEndEpisodeRewardPanel() override {}
-    void HidePurchaseConfirmationWindow() override {}
-    void UnsubscribeListener(const base::Listener&) override {}
     base::Task<> CustomizationWindowShownRaiseEvent() override {
         ++shown;
         co_return;
@@ -71,18 +58,9 @@ public:
         ++hidden;
         co_return;
     }
-    base::Task<> EpisodeEndWindowShownRaiseEvent() override { throw Unused(); }
-    base::Task<> EpisodeEndWindowHiddenRaiseEvent() override { throw Unused(); }
 
     int shown = 0;
     int hidden = 0;
-
-protected:
-    base::Dispatcher<core::IUIEvent>& Bus() override { return _bus; }
-
-private:
-    static std::logic_error Unused() { return std::logic_error("not used by the customisation screen"); }
-    base::Dispatcher<core::IUIEvent> _bus{"UIEvent", base::EventTypes<core::CustomizationWindowShown>{}};
 };
 
 class CountingBuyCurrency final : public monetization::IBuyCurrencyViewController {
@@ -92,27 +70,6 @@ public:
         co_return;
     }
     int opened = 0;
-};
-
-class FixedSession final : public core::IGameSessionService {
-public:
-    const std::string& ActiveStoryId() const override { return _story; }
-    void SetActiveStoryId(std::string) override {}
-    const std::string& ActiveStoryScript() const override { return _script; }
-    void SetActiveStoryScript(std::string) override {}
-    const std::string& ActiveEpisodeId() const override { return _episode; }
-    void SetActiveEpisodeId(std::string) override {}
-    void SetActiveStory(const std::string&) override {}
-    void RestartActiveStory() override {}
-    void RestartActiveEpisode() override {}
-    float CalculateStoryProgress(const std::string&) override { return 0; }
-    float CalculateEpisodeProgress() override { return 0; }
-    void SetActiveEpisodeId(const std::string&, const protomodel::config::MetaConfig&) override {}
-
-private:
-    std::string _story = "StorySchool";
-    std::string _script = "School_E1_Part1";
-    std::string _episode = "School_E1";
 };
 
 class RunningEngine final : public IStoryScriptEngine {
@@ -334,7 +291,8 @@ protected:
     std::shared_ptr<KeepingUnloader> unloader = std::make_shared<KeepingUnloader>();
     std::shared_ptr<CountingUIService> ui = std::make_shared<CountingUIService>();
     std::shared_ptr<CountingBuyCurrency> buyCurrency = std::make_shared<CountingBuyCurrency>();
-    std::shared_ptr<FixedSession> session = std::make_shared<FixedSession>();
+    std::shared_ptr<core::testing::MemorySession> session =
+        std::make_shared<core::testing::MemorySession>("StorySchool", "School_E1_Part1", "School_E1");
     QPointer<QQuickItem> screen;
     SkinUIPanel* panel = nullptr;
 };

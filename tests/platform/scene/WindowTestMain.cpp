@@ -1,5 +1,6 @@
 #include "WindowTestMain.h"
 
+#include "LeakChecks.h"
 #include "platform/scene/QmlTypes.h"
 #include "platform/scene/Window.h"
 
@@ -13,18 +14,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define MATINEE_LEAK_CHECKS 1
-#endif
-#endif
-
-// Leaks inside the system graphics, font and bus libraries are theirs, not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libEGL\nleak:libLLVM\nleak:libxcb\nleak:libX11\n";
-}
 
 namespace scene::testing {
 namespace {
