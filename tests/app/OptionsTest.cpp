@@ -19,7 +19,7 @@ TEST(Options, DefaultsAndValues) {
 TEST(Options, RefusesWhatItCannotUse) {
     const struct {
         QStringList arguments;
-        const char* fragment;
+        const char* fragment = nullptr;
     } cases[] = {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--size"}, "needs a value"},

@@ -46,9 +46,9 @@ TEST_F(RefusedWritesTest, TheGamePlaysOnLogsTheFailureAndLeavesTheStoredFilesWho
     })) << "the round in the story saved no game";
 
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         base::DurableFile::Fault fault;
-        const char* reason;
+        const char* reason = nullptr;
     };
     const Case cases[] = {
         {"a full disk", {base::DurableFile::Step::Write, ENOSPC}, "No space left on device"},

@@ -21,7 +21,7 @@ TEST(AutoplayOptions, TakesItsOwnAndHandsTheRestToTheGame) {
 TEST(AutoplayOptions, RefusesWhatItCannotUse) {
     const struct {
         QStringList arguments;
-        const char* fragment;
+        const char* fragment = nullptr;
     } cases[] = {
         {{}, "give --story ID or --monkey TAPS"},
         {{"--monkey", "0"}, "wants a count from 1"},

@@ -58,8 +58,11 @@ int Player::Run() {
         Settle(framesPerSecond);
         CheckBalances();
     }
+    const double gameSeconds = static_cast<double>(_frames) / framesPerSecond;
+    const double runSeconds = static_cast<double>(_runTime.elapsed()) / 1000.0;
+    const double lookSeconds = static_cast<double>(_lookTime) / 1e9;
     base::log::Info("[Autoplay] {} frames ({:.0f} s of the game's time) in {:.1f} s, {} looks taking {:.1f} s", _frames,
-                    _frames / double(framesPerSecond), _runTime.elapsed() / 1000.0, _looks, _lookTime / 1e9);
+                    gameSeconds, runSeconds, _looks, lookSeconds);
     if (_fault) {
         if (!_options.shotsFolder.isEmpty()) {
             // What the window showed when the fault was seen.

@@ -93,7 +93,7 @@ TEST_F(MenuShopTest, TheTicketPanelShowsOnceTheTimerRunsCountsDownAndAWatchedAdT
     EXPECT_EQ(GetScene().FindByName(QStringLiteral("ticketTimer")), nullptr) << "hidden before the timer runs";
 
     const auto ready = server->Profile()->dailyRewardInfo->rewardReadyTime;
-    time.nowTicks = ready - 2 * TicksPerHour - 15 * 60 * 10'000'000LL;
+    time.nowTicks = ready - 2 * TicksPerHour - TicksPerHour / 4;
     base::CancellationSource stop;
     auto checker = dailyRewards->RunDailyRewardChecker(stop.Token());
     Settle(0.5);

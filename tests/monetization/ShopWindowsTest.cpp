@@ -228,7 +228,7 @@ TEST_F(ShopWindowsTest, TheTicketPanelCountsDownAndAWatchedAdTakesAnHourOffAndMo
     auto checker = dailyRewards->RunDailyRewardChecker(stop.Token());
     Settle();
     const auto ready = server->Profile()->dailyRewardInfo->rewardReadyTime;
-    time.nowTicks = ready - 30 * 60 * 10'000'000LL; // half an hour left
+    time.nowTicks = ready - TicksPerHour / 2;
     auto shown = buyCurrency->Show({});
     Finish(shown);
     Settle();

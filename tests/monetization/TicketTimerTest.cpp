@@ -120,7 +120,7 @@ TEST_F(TicketTimerTest, TheRemainingTimeCountsDownAndGoesNegativeOnceDue) {
 }
 
 TEST_F(TicketTimerTest, AWatchedAdTakesAnHourOffAndGrantsWhenThatMakesTheTicketDue) {
-    SetReadyIn(30 * 60 * TicksPerSecond);
+    SetReadyIn(TicksPerSecond * 30 * 60);
     auto watch = Controller().WatchAd({});
     EXPECT_THAT(analytics->Names(), ElementsAre("SpeedUpDailyRewardStarted"));
     adsService->End(ShowUnitAdResponse::State::Success);
@@ -139,7 +139,7 @@ TEST_F(TicketTimerTest, AWatchedAdTakesAnHourOffAndGrantsWhenThatMakesTheTicketD
 }
 
 TEST_F(TicketTimerTest, AnAdNotWatchedChangesNothing) {
-    SetReadyIn(30 * 60 * TicksPerSecond);
+    SetReadyIn(TicksPerSecond * 30 * 60);
     const auto ready = server->Profile()->dailyRewardInfo->rewardReadyTime;
     for (const auto state : {ShowUnitAdResponse::State::NotLoaded, ShowUnitAdResponse::State::Failed}) {
         analytics->events.clear();

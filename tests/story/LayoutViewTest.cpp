@@ -209,7 +209,7 @@ TEST_F(LayoutViewTest, DialogueAndAnswersFitEveryScreen) {
             QDir().mkpath(shots);
             window->Grab().save(QStringLiteral("%1/story-%2-%3answers.png").arg(shots).arg(c.height).arg(c.answers));
         }
-        TapOn(*Answer(c.answers == 5 ? "Answer number 1" : "Answer number 1"));
+        TapOn(*Answer("Answer number 1"));
         Settle();
     }
 }

@@ -6,6 +6,7 @@
 #include "story/StoryView.h"
 #include "story/hud/PersonalityUIElement.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace story::testing {
@@ -71,7 +72,7 @@ protected:
         base::Forget(server.ChangeCharacterPersonality(character, "StorySchool", "School_E1", personality, by));
     }
     /// Runs the frames of `seconds` at 60 frames a second.
-    void Run(double seconds) { Settle(static_cast<int>(seconds * 60 + 0.5)); }
+    void Run(double seconds) { Settle(static_cast<int>(std::lround(seconds * 60))); }
 
     StoryView* view = nullptr;
 };

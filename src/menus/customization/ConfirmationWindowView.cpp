@@ -5,7 +5,7 @@
 
 namespace menus {
 
-void ConfirmationWindowView::Show(std::shared_ptr<core::IUIService>, std::function<void()> onCancel,
+void ConfirmationWindowView::Show(const std::shared_ptr<core::IUIService>&, std::function<void()> onCancel,
                                   std::function<void()> onConfirm) {
     ShowText(_messageTextKey, _confirmationButtonTextKey, _cancelButtonTextKey, std::move(onConfirm),
              std::move(onCancel));

@@ -29,7 +29,7 @@ class ConfirmationWindowView : public scene::Component {
 public:
     using Component::Component;
 
-    void Show(std::shared_ptr<core::IUIService> uiService, std::function<void()> onCancel,
+    void Show(const std::shared_ptr<core::IUIService>& uiService, std::function<void()> onCancel,
               std::function<void()> onConfirm);
     void ShowText(const QString& messageTerm, const QString& confirmTerm, const QString& cancelTerm,
                   std::function<void()> onConfirm, std::function<void()> onCancel);

@@ -8,7 +8,7 @@ namespace menus {
 
 base::Task<std::shared_ptr<assets::Asset>> LoadRecordedSprite(assets::AssetSystem& assets,
                                                               core::IAssetUnloader& unloader, std::string address) {
-    std::shared_ptr<assets::Asset> sprite = co_await assets.LoadAsync(std::move(address), assets::Sprite::StaticKind);
+    std::shared_ptr<assets::Asset> sprite = co_await assets.LoadAsync(address, assets::Sprite::StaticKind);
     unloader.AddResource(sprite);
     co_return sprite;
 }

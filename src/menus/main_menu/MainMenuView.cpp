@@ -121,7 +121,7 @@ base::Task<> MainMenuView::LoadStoryPreviewImage(QQuickItem* page, std::string a
     }
 }
 
-void MainMenuView::InitWholeStoryInfo(const StoryConfig& story, base::CancellationToken token) {
+void MainMenuView::InitWholeStoryInfo(const StoryConfig& story, const base::CancellationToken& token) {
     InitStoryName(story);
     InitTags(story, token);
     InitStoryProgress(story);
@@ -162,7 +162,7 @@ void MainMenuView::InitStoryDescription(const StoryConfig& story) {
     ShowTerm(*_novelDescription, story.description);
 }
 
-void MainMenuView::InitStoryScreenshots(const StoryConfig& story, base::CancellationToken token) {
+void MainMenuView::InitStoryScreenshots(const StoryConfig& story, const base::CancellationToken& token) {
     DestroyChildren(_galleryScroll->Content());
     _galleryScroll->SetCurrentIndex(0);
     const std::string term = GalleryTermPrefix + story.galleryId;
@@ -194,7 +194,7 @@ base::Task<> MainMenuView::InitStoryScreenShot(std::string address, base::Cancel
     }
 }
 
-void MainMenuView::InitEpisodes(const StoryConfig& story, base::CancellationToken token) {
+void MainMenuView::InitEpisodes(const StoryConfig& story, const base::CancellationToken& token) {
     DestroyChildren(_episodesPanel);
     for (const std::string& id : story.episodes) {
         const auto* episode = _config->episodes.TryGet(id);
@@ -249,7 +249,7 @@ void MainMenuView::InitEpisodeAvailability(NovelEpisodeView& card, const std::st
     card.ChangeView(std::find(ids.begin(), ids.end(), episodeId) != ids.end());
 }
 
-void MainMenuView::InitCasts(const StoryConfig& story, base::CancellationToken token) {
+void MainMenuView::InitCasts(const StoryConfig& story, const base::CancellationToken& token) {
     DestroyChildren(_castPanel);
     for (const std::string& id : story.characters) {
         base::Forget(InitCast(id, token));

@@ -113,14 +113,14 @@ public:
 
 private:
     void InitStories();
-    void InitWholeStoryInfo(const StoryConfig& story, base::CancellationToken token);
+    void InitWholeStoryInfo(const StoryConfig& story, const base::CancellationToken& token);
     void InitStoryName(const StoryConfig& story);
     void InitTags(const StoryConfig& story, base::CancellationToken token);
     void InitStoryProgress(const StoryConfig& story);
     void InitStoryDescription(const StoryConfig& story);
-    void InitStoryScreenshots(const StoryConfig& story, base::CancellationToken token);
-    void InitEpisodes(const StoryConfig& story, base::CancellationToken token);
-    void InitCasts(const StoryConfig& story, base::CancellationToken token);
+    void InitStoryScreenshots(const StoryConfig& story, const base::CancellationToken& token);
+    void InitEpisodes(const StoryConfig& story, const base::CancellationToken& token);
+    void InitCasts(const StoryConfig& story, const base::CancellationToken& token);
     void PlayButtonInstantiate(Action onPlay);
     void EnableStoryScrolling(const StoryConfig& story);
 

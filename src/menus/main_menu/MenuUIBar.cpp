@@ -9,8 +9,8 @@ void MenuUIBar::OnCreated() {
 }
 
 void MenuUIBar::Raise(const std::vector<Handler>& handlers) {
-    // A copy, so a handler that adds another does not disturb this round.
-    const std::vector<Handler> current = handlers;
+    // A copy, so a handler that adds another does not disturb this round: `handlers` can change while they run.
+    const std::vector<Handler> current = handlers; // NOLINT(performance-unnecessary-copy-initialization)
     for (const Handler& handler : current) {
         handler();
     }

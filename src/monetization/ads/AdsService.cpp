@@ -25,7 +25,7 @@ const char* AdsService::RewardedPlacement() {
     return RunsOnIPhone ? RewardedIOSId : RewardedAndroidId;
 }
 
-AdsService::AdsService(std::shared_ptr<ads::IAdNetwork> network, std::shared_ptr<AdsSettings> settings,
+AdsService::AdsService(std::shared_ptr<ads::IAdNetwork> network, const std::shared_ptr<AdsSettings>& settings,
                        std::shared_ptr<IAudioPause> audioPause)
     : _network(std::move(network)), _audioPause(std::move(audioPause)) {
     _providers.emplace(AdsProviders::IronSource, std::make_unique<IronSourceProvider>(*_network, *settings));

@@ -25,7 +25,7 @@ public:
     /// The placement of the platform the game runs on.
     static const char* RewardedPlacement();
 
-    AdsService(std::shared_ptr<ads::IAdNetwork> network, std::shared_ptr<AdsSettings> settings,
+    AdsService(std::shared_ptr<ads::IAdNetwork> network, const std::shared_ptr<AdsSettings>& settings,
                std::shared_ptr<IAudioPause> audioPause);
 
     base::Task<InitializeAdProviderResponse> Initialize(base::CancellationToken token) override;

@@ -45,6 +45,7 @@ void IronSourceProvider::OnSdkInitializationCompletedEvent() {
 
 base::Task<> IronSourceProvider::InitializeProcessors(base::CancellationToken token) {
     std::vector<base::Task<>> starts;
+    starts.reserve(_processors.size());
     for (auto& [type, processor] : _processors) {
         starts.push_back(processor->Initialize(token));
     }

@@ -36,8 +36,7 @@ base::Task<> ShopItemView::InitSlot(protomodel::shop::ShopItemConfig item, std::
         slot = _smallSlot2;
         next = State::SmallSlot2;
     }
-    co_await slot->Init(std::move(item), std::move(atlas), dispatcher, config, std::move(adsService),
-                        std::move(shopController));
+    co_await slot->Init(item, std::move(atlas), dispatcher, config, std::move(adsService), std::move(shopController));
     _state = next;
 }
 

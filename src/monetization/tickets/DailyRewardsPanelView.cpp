@@ -10,7 +10,7 @@ void DailyRewardsPanelView::OnCreated() {
 }
 
 void DailyRewardsPanelView::Show(const rules::ItemList& items, std::function<void()> onTakeButton,
-                                 std::shared_ptr<core::IAssetProvider> assetProvider) {
+                                 const std::shared_ptr<core::IAssetProvider>& assetProvider) {
     _onTakeButton = std::move(onTakeButton);
     for (const auto& item : items) {
         QQuickItem* row = OwnerScene()->Instantiate(*_itemViewTemplate, _itemsParent);

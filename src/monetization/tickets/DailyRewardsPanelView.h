@@ -26,7 +26,7 @@ public:
 
     /// Adds a row per item after those of an earlier call.
     void Show(const rules::ItemList& items, std::function<void()> onTakeButton,
-              std::shared_ptr<core::IAssetProvider> assetProvider);
+              const std::shared_ptr<core::IAssetProvider>& assetProvider);
     void TakeReward();
 
 protected:

@@ -9,8 +9,8 @@
 namespace monetization {
 
 void ItemView::Init(std::shared_ptr<const rules::Item> item, std::shared_ptr<core::IAssetProvider> assetProvider) {
-    base::Forget(SetIconSprite(item, std::move(assetProvider)));
     _amountText->SetText(QString::number(item->Amount()));
+    base::Forget(SetIconSprite(std::move(item), std::move(assetProvider)));
 }
 
 base::Task<> ItemView::SetIconSprite(std::shared_ptr<const rules::Item> item,

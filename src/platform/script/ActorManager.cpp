@@ -35,6 +35,7 @@ IActorView* ActorManager::FindView(std::string_view id) const {
 
 std::vector<std::string> ActorManager::Ids() const {
     std::vector<std::string> ids;
+    ids.reserve(_actors.size());
     for (const auto& [id, actor] : _actors) {
         ids.push_back(id);
     }

@@ -3,7 +3,7 @@
 namespace skeleton {
 
 AnimatedSkeleton::AnimatedSkeleton(std::shared_ptr<const SkeletonData> data)
-    : _skeleton(data), _animator(data), _tracks(data) {
+    : _skeleton(data), _animator(data), _tracks(std::move(data)) {
     Update(0.0f);
 }
 

@@ -8,7 +8,7 @@ constexpr int BlendModeCount = 4;
 
 } // namespace
 
-SkeletonDrawer::SkeletonDrawer(IRenderDevice& device, RenderTexturePool& pool, std::string name)
+SkeletonDrawer::SkeletonDrawer(IRenderDevice& device, RenderTexturePool& pool, const std::string& name)
     : _device(device), _pool(pool), _buffer("skeleton " + name) {
     _quad.positions = {-1, -1, 1, -1, 1, 1, -1, 1};
     _quad.uvs = {0, 0, 1, 0, 1, 1, 0, 1}; // render textures keep y up: v 0 is their bottom row

@@ -24,7 +24,7 @@ public:
         float left = -1.0f, bottom = -1.0f, right = 1.0f, top = 1.0f;
     };
 
-    SkeletonDrawer(IRenderDevice& device, RenderTexturePool& pool, std::string name);
+    SkeletonDrawer(IRenderDevice& device, RenderTexturePool& pool, const std::string& name);
     ~SkeletonDrawer();
     SkeletonDrawer(const SkeletonDrawer&) = delete;
     SkeletonDrawer& operator=(const SkeletonDrawer&) = delete;

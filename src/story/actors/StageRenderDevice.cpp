@@ -73,7 +73,9 @@ void StageRenderDevice::Release() {
     if (_gl && MakeCurrent()) {
         _gl.reset();
     }
-    _gl.release(); // a context that is gone took its objects with it
+    // A context that is gone took the device's objects with it, and the functions its destructor would call: the
+    // device is let go of without running it.
+    _gl.release(); // NOLINT(bugprone-unused-return-value): dropped on purpose, as said above
 }
 
 skeleton::RenderTexture StageRenderDevice::CreateRenderTexture(int width, int height) {

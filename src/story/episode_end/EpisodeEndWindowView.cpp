@@ -61,7 +61,7 @@ void EpisodeEndWindowView::Construct(
     std::shared_ptr<monetization::IShopController> shopController, std::shared_ptr<core::IAnalyticsService> analytics,
     std::shared_ptr<monetization::IAdsService> adsService, std::shared_ptr<core::IAssetProvider> assetProvider,
     std::shared_ptr<monetization::IDailyRewardsController> dailyRewardsController,
-    std::shared_ptr<IScriptEngineHost> engineHost, std::shared_ptr<core::StorePage> storePage) {
+    std::shared_ptr<IScriptEngineHost> engineHost, const std::shared_ptr<core::StorePage>& storePage) {
     _gameSessionService = std::move(gameSession);
     _server = std::move(server);
     _uiService = std::move(uiService);

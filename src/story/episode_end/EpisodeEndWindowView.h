@@ -76,7 +76,7 @@ public:
                    std::shared_ptr<monetization::IAdsService> adsService,
                    std::shared_ptr<core::IAssetProvider> assetProvider,
                    std::shared_ptr<monetization::IDailyRewardsController> dailyRewardsController,
-                   std::shared_ptr<IScriptEngineHost> engineHost, std::shared_ptr<core::StorePage> storePage);
+                   std::shared_ptr<IScriptEngineHost> engineHost, const std::shared_ptr<core::StorePage>& storePage);
 
 protected:
     void OnEnabled() override;

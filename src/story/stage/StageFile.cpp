@@ -46,6 +46,11 @@ public:
     }
 
 private:
+    /// The name of a field inside another, as the problems give it.
+    static std::string Inside(std::string_view outer, std::string_view field) {
+        return fmt::format("{}.{}", outer, field);
+    }
+
     static std::string Describe(const Json& value) {
         std::string text = value.dump();
         return text.size() > 40 ? text.substr(0, 37) + "..." : text;
@@ -89,7 +94,7 @@ private:
             return;
         }
         for (const auto& [name, address] : value.items()) {
-            if (const std::string* text = Text(section + "." + name, address)) {
+            if (const std::string* text = Text(Inside(section, name), address)) {
                 names.insert_or_assign(name, *text);
             }
         }
@@ -100,7 +105,7 @@ private:
             return;
         }
         for (const auto& [id, actor] : value.items()) {
-            const std::string field = section + "." + id;
+            const std::string field = Inside(section, id);
             if (id.empty()) {
                 Problem(field, "an actor needs an id");
             } else if (Object(field, actor)) {
@@ -137,7 +142,7 @@ private:
         character.implementation = *implementation;
         std::string look;
         for (const auto& [key, value] : actor.items()) {
-            const std::string at = field + "." + key;
+            const std::string at = Inside(field, key);
             std::string* target = key == "displayName"   ? &character.displayName
                                   : key == "resource"    ? &character.resource
                                   : key == "characterId" ? &character.characterId
@@ -169,7 +174,7 @@ private:
         StageBackground background;
         background.implementation = *implementation;
         for (const auto& [key, value] : actor.items()) {
-            const std::string at = field + "." + key;
+            const std::string at = Inside(field, key);
             if (key == "resource") {
                 if (const std::string* text = Text(at, value)) {
                     background.resource = *text;

@@ -2,6 +2,10 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h> // declares the hook below
+#endif
+
 // The display's client libraries (D-Bus, the OpenGL driver, unloaded before exit) keep allocations that the leak
 // checker would report as ours; the skeleton code itself is leak-checked by the maths tests.
 extern "C" const char* __asan_default_options() {

@@ -24,7 +24,8 @@ public:
 
 TEST(RenderTextureSize, RoundsHalvesToEven) {
     const struct {
-        double width, height;
+        double width = 0;
+        double height = 0;
         PixelSize expected;
     } cases[] = {
         {4.01 * 25, 5.0 * 25, {100, 125}},

@@ -95,7 +95,7 @@ TEST_F(SkeletonItemTest, TintAndAlphaChangeThePixels) {
 
     item->SetTint(QColor::fromRgbF(1, 1, 1, 0.5f));
     const QColor faded = Grab().pixelColor(Pixel(0, 4.9));
-    EXPECT_NEAR(faded.red(), (plain.red() + Background.red()) / 2, 6) << faded.name().toStdString();
+    EXPECT_NEAR(faded.red(), (plain.red() + Background.red()) / 2.0, 6) << faded.name().toStdString();
 
     item->SetTint(QColor::fromRgbF(1, 1, 1, 0));
     const QImage gone = Grab();

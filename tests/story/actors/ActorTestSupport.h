@@ -23,6 +23,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -180,7 +181,7 @@ protected:
             Frames(1);
         }
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
     template <typename T> T Await(base::Task<T> task) {
         for (int frame = 0; frame < 600 && !task.IsDone(); ++frame) {

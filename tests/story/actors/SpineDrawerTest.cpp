@@ -71,9 +71,9 @@ TEST_F(SpineDrawerTest, TheTextureFollowsTheCanvasPixelSizeAndIsKeptWhileItRound
     SpineDrawer drawer(controller, device, pool);
     const struct {
         QSizeF canvas;
-        float pixelsPerUnit;
+        float pixelsPerUnit = 0;
         skeleton::PixelSize size;
-        bool sameTexture;
+        bool sameTexture = false;
     } steps[] = {
         {{4.01, 5}, 25, {100, 125}, false},   {{4.0, 5}, 25, {100, 125}, true}, // rounds to the same size
         {{2.0, 2.5}, 50, {100, 125}, true}, // so does another canvas at another scale

@@ -172,7 +172,7 @@ TEST_F(StagePictureTest, ACharacterFadesTintsBlursAndTurns) {
 
     Run("Tint", "@char Ava tint:#80ffff\n@stop");
     const QColor tinted = Picture().pixelColor(AvaTop);
-    EXPECT_NEAR(tinted.red(), blazer.red() / 2, 12);
+    EXPECT_NEAR(tinted.red(), blazer.red() / 2.0, 12);
     EXPECT_NEAR(tinted.green(), blazer.green(), 8);
 
     Run("Untint", "@char Ava tint:#ffffff\n@stop");
@@ -221,7 +221,7 @@ TEST_F(StagePictureTest, AGenericCharacterGlidesTurnsTintsAndBlursOverTheTransit
     EXPECT_NEAR(figure->Tint().redF(), 128 / 255.0, 0.01);
     EXPECT_DOUBLE_EQ(figure->Tint().alphaF(), 1) << "the tint leaves the fade's alpha as it was";
     const QColor tinted = Picture().pixelColor(QPoint(270 - (NoahTop.x() - NoahX), NoahTop.y()));
-    EXPECT_NEAR(tinted.red(), hoodie.red() / 2, 14) << "the side of his hoodie, now on his left, tinted";
+    EXPECT_NEAR(tinted.red(), hoodie.red() / 2.0, 14) << "the side of his hoodie, now on his left, tinted";
 
     const int row = StageHeight - 60;
     const int sharp = Sharpness(Picture(), row, 150, 390);

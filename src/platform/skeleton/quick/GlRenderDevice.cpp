@@ -202,8 +202,10 @@ void GlRenderDevice::Draw(const CommandBuffer::DrawMesh& draw, const Matrix4& pr
     glBindTexture(GL_TEXTURE_2D, draw.material->texture);
     SetBlend(draw.material->blend);
     const Mesh::SubMesh& part = mesh.subMeshes[static_cast<std::size_t>(draw.subMesh)];
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.firstIndex) * sizeof(uint16_t)));
+    // With an element buffer bound, OpenGL reads the pointer as an offset into it.
+    const auto offset = static_cast<std::uintptr_t>(part.firstIndex) * sizeof(uint16_t);
+    const void* indices = reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr): an offset
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_SHORT, indices);
 }
 
 void GlRenderDevice::Execute(const CommandBuffer& buffer) {
