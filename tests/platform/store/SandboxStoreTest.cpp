@@ -92,7 +92,8 @@ TEST_F(SandboxStoreTest, ListsItsProductsAndSignsEachPurchaseForThatProduct) {
     EXPECT_FALSE(signer.Verify(receipt, "tickets_l")) << "a receipt proves one product only";
     EXPECT_FALSE(signer.Verify("", "tickets_s"));
     std::string altered = receipt;
-    altered.replace(altered.find("sandbox-") + 8, 2, "ff");
+    char& digit = altered[altered.find("sandbox-") + 8]; // the transaction is random: change it to what it is not
+    digit = digit == 'f' ? '0' : 'f';
     EXPECT_FALSE(signer.Verify(altered, "tickets_s")) << "a changed transaction breaks the signature";
 
     const auto other = ReceiptSigner::Open(_folder / "elsewhere");
