@@ -70,12 +70,10 @@ bool StageRenderDevice::IsReady() {
 }
 
 void StageRenderDevice::Release() {
-    if (_gl && MakeCurrent()) {
-        _gl.reset();
+    if (_gl && !MakeCurrent()) {
+        _gl->ForgetObjects(); // a context that is gone took its objects with it
     }
-    // A context that is gone took the device's objects with it, and the functions its destructor would call: the
-    // device is let go of without running it.
-    _gl.release(); // NOLINT(bugprone-unused-return-value): dropped on purpose, as said above
+    _gl.reset();
 }
 
 skeleton::RenderTexture StageRenderDevice::CreateRenderTexture(int width, int height) {

@@ -68,6 +68,9 @@ GlRenderDevice::GlRenderDevice() {
 }
 
 GlRenderDevice::~GlRenderDevice() {
+    if (_forgotten) {
+        return;
+    }
     glDeleteBuffers(4, _buffers);
     for (const Target& target : _targets) {
         glDeleteFramebuffers(1, &target.framebuffer);
@@ -76,6 +79,12 @@ GlRenderDevice::~GlRenderDevice() {
     for (const TextureId image : _images) {
         glDeleteTextures(1, &image);
     }
+}
+
+void GlRenderDevice::ForgetObjects() {
+    _forgotten = true;
+    _targets.clear();
+    _images.clear();
 }
 
 TextureId GlRenderDevice::CreateImageTexture(const QImage& image) {

@@ -29,6 +29,10 @@ public:
     void DestroyRenderTexture(const RenderTexture& texture) override;
     void Execute(const CommandBuffer& buffer) override;
 
+    /// Lets go of the OpenGL objects without deleting them, for a context that has gone and took them with it; the
+    /// device can then be destroyed with no context current.
+    void ForgetObjects();
+
 private:
     struct Target {
         TextureId texture = 0;
@@ -51,6 +55,7 @@ private:
     std::size_t _capacity[4] = {};
     std::vector<Target> _targets;
     std::vector<TextureId> _images;
+    bool _forgotten = false;
 };
 
 } // namespace skeleton
