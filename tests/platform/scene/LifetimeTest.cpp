@@ -167,6 +167,15 @@ TEST_F(LifetimeTest, AWaitThatEndsBeforeTheFrameEndsStillResumesIntoTheLiveCompo
     EXPECT_FALSE(outcome->cancelled);
 }
 
+// Qt's own items let go of what they made later (a repeater's old delegates); a stepped frame deletes it as the
+// program's event loop would, or every test that steps frames would hold it for the rest of its run.
+TEST_F(LifetimeTest, AFrameDeletesWhatQtLetGoOfForLater) {
+    QPointer<QObject> letGo = new QObject();
+    letGo->deleteLater();
+    Step();
+    EXPECT_TRUE(letGo.isNull());
+}
+
 } // namespace
 } // namespace scene::testing
 

@@ -32,8 +32,10 @@ QQuickItem* SceneFixture::Make(const QString& name, const QByteArray& source, QQ
 }
 
 void SceneFixture::Step(double seconds) {
-    // What Qt queued (such as the start of an animation) is handled as the program's loop would, without waiting.
+    // What Qt queued (such as the start of an animation) is handled as the program's loop would, without waiting;
+    // that includes deleting what Qt's own items let go of, which a loop of processEvents alone never does.
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     base::FrameClock::Main().Advance(
         std::chrono::duration_cast<base::FrameClock::Duration>(std::chrono::duration<double>(seconds)));
 }
