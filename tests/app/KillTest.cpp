@@ -24,8 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// The program under test, handed in by the test's command line.
+/// The program under test and the arguments it gets before the data folder, handed in by the test's command line.
 std::string program;
+std::vector<std::string> programArguments;
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -42,9 +43,14 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const std::string dataDir = data.string();
-        std::vector<char*> arguments{program.data(), const_cast<char*>("--data-dir"),
-                                     const_cast<char*>(dataDir.c_str()), nullptr};
+        std::vector<std::string> words{program};
+        words.insert(words.end(), programArguments.begin(), programArguments.end());
+        words.insert(words.end(), {"--data-dir", data.string()});
+        std::vector<char*> arguments;
+        for (std::string& word : words) {
+            arguments.push_back(word.data());
+        }
+        arguments.push_back(nullptr);
         _spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -84,10 +90,39 @@ private:
     bool _ended = false;
 };
 
-/// What a start must never say about the stored data.
+/// A count from the environment, at least 1; the fallback when it is not set.
+int EnvironmentCount(const char* name, int fallback) {
+    const char* asked = std::getenv(name);
+    return asked != nullptr ? std::max(1, std::atoi(asked)) : fallback;
+}
+
+/// What a start must never say about the stored data, nor a run that plays on them: no error at all.
 void ExpectAWholeStart(const std::string& log) {
     EXPECT_EQ(log.find("Unable to load profile from local storage"), std::string::npos) << log;
     EXPECT_EQ(log.find("the start-up stopped"), std::string::npos) << log;
+    EXPECT_EQ(log.find(" error "), std::string::npos) << log;
+    EXPECT_EQ(log.find(" critical "), std::string::npos) << log;
+}
+
+/// A program that ends by itself must have ended cleanly.
+void ExpectACleanEnd(int status, const std::string& log) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program failed by itself:\n" << log;
+}
+
+/// Whether the log ends inside a story: one began and has not begun to close.
+bool InAStory(const std::string& log) {
+    const auto began = log.rfind("[RootStoryState:Activate] start");
+    const auto closing = log.rfind("[RootStoryState::Exit] started");
+    return began != std::string::npos && (closing == std::string::npos || closing < began);
+}
+
+/// How many episodes of each story the player has reached.
+std::map<std::string, std::size_t> EpisodesReached(const protomodel::player::Profile& profile) {
+    std::map<std::string, std::size_t> reached;
+    for (const auto& [story, episodes] : profile.availableEpisodes) {
+        reached[story] = episodes.episodes.size();
+    }
+    return reached;
 }
 
 /// The stored profile, which must decode whole and hold what every profile of the game holds; none before the
@@ -124,12 +159,15 @@ std::map<std::string, int> Temporaries(const fs::path& data) {
 }
 
 // The program is killed at a random moment of its first seconds (start-up, the session's first saves, the first
-// screen), again and again on one data folder; after every kill the stored profile is whole and never older than
-// the one before, and the next start reads it. MATINEE_KILL_ROUNDS sets a longer run.
+// screen, and with the automatic player the story being played), again and again on one data folder; after every
+// kill the stored profile is whole and never older than the one before, and the next start reads it.
+// MATINEE_KILL_ROUNDS sets a longer run, MATINEE_KILL_WITHIN_MS the latest moment of a kill.
 TEST(KillTest, AKillAtAnyMomentLeavesAWholeProfileForTheNextStart) {
-    ASSERT_FALSE(program.empty()) << "usage: app_kill_tests PROGRAM";
-    const char* asked = std::getenv("MATINEE_KILL_ROUNDS");
-    const int rounds = asked != nullptr ? std::max(1, std::atoi(asked)) : 4;
+    ASSERT_FALSE(program.empty()) << "usage: app_kill_tests PROGRAM [ARGUMENTS]";
+    const int rounds = EnvironmentCount("MATINEE_KILL_ROUNDS", 4);
+    const int within = EnvironmentCount("MATINEE_KILL_WITHIN_MS", 4000);
+    // Given arguments, the program is the automatic player, which ends by itself once it has played what they ask.
+    const bool endsByItself = !programArguments.empty();
     const fs::path data = fs::temp_directory_path() / ("matinee-kill-test-" + std::to_string(::getpid()));
     const fs::path log = data.string() + ".log";
     fs::remove_all(data);
@@ -137,16 +175,33 @@ TEST(KillTest, AKillAtAnyMomentLeavesAWholeProfileForTheNextStart) {
 
     std::mt19937 random(std::random_device{}());
     std::int32_t sessions = 0;
+    std::map<std::string, std::size_t> reached;
     int killedAfterStartUp = 0;
+    int endedByThemselves = 0;
+    int killedInAStory = 0;
     for (int round = 1; round <= rounds && !testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const auto moment = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 4000)(random));
+        const auto moment = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, within)(random));
         {
             ProgramRun run(data, log);
             ASSERT_TRUE(run.Spawned());
-            ASSERT_TRUE(run.RunsFor(moment)) << "the program ended by itself:\n" << ReadFile(log);
-            run.Signal(SIGKILL);
-            run.Wait();
+            if (run.RunsFor(moment)) {
+                run.Signal(SIGKILL);
+                run.Wait();
+                killedInAStory += InAStory(ReadFile(log));
+            } else {
+                ASSERT_TRUE(endsByItself) << "the program ended by itself:\n" << ReadFile(log);
+                ExpectACleanEnd(run.Wait(), ReadFile(log));
+                ExpectAWholeStart(ReadFile(log));
+                ++endedByThemselves;
+                // It played all it was asked: the next round starts the story afresh, so that the kills keep
+                // falling inside it.
+                fs::remove_all(data);
+                fs::create_directories(data);
+                sessions = 0;
+                reached.clear();
+                continue;
+            }
         }
         const std::string said = ReadFile(log);
         ExpectAWholeStart(said);
@@ -154,25 +209,36 @@ TEST(KillTest, AKillAtAnyMomentLeavesAWholeProfileForTheNextStart) {
         if (const auto profile = StoredProfile(data)) {
             EXPECT_GE(profile->info->sessionCount, sessions) << "a stored session was lost";
             sessions = profile->info->sessionCount;
+            for (const auto& [story, count] : EpisodesReached(*profile)) {
+                EXPECT_GE(count, reached[story]) << "a reached episode of " << story << " was lost";
+                reached[story] = count;
+            }
         }
     }
 
-    // The start after the last kill reaches its first screen and ends cleanly when asked to.
+    // The start after the last kill reaches its first screen and ends cleanly when asked to; the automatic player
+    // plays on from where the story stood to the end of what it was asked.
     ProgramRun last(data, log);
     ASSERT_TRUE(last.Spawned());
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (ReadFile(log).find("[RootState:Activate] end.") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        ASSERT_TRUE(last.RunsFor(50ms)) << ReadFile(log);
+    if (endsByItself) {
+        ASSERT_FALSE(last.RunsFor(600s)) << "the automatic player did not end:\n" << ReadFile(log);
+    } else {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (ReadFile(log).find("[RootState:Activate] end.") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            ASSERT_TRUE(last.RunsFor(50ms)) << ReadFile(log);
+        }
+        ASSERT_TRUE(last.RunsFor(1s)) << ReadFile(log);
+        last.Signal(SIGTERM);
     }
-    ASSERT_TRUE(last.RunsFor(1s)) << ReadFile(log);
-    last.Signal(SIGTERM);
-    const int status = last.Wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(log);
+    ExpectACleanEnd(last.Wait(), ReadFile(log));
     ExpectAWholeStart(ReadFile(log));
     const auto profile = StoredProfile(data);
     ASSERT_TRUE(profile.has_value());
     EXPECT_GT(profile->info->sessionCount, sessions);
+    for (const auto& [story, count] : EpisodesReached(*profile)) {
+        EXPECT_GE(count, reached[story]) << "a reached episode of " << story << " was lost";
+    }
 
     // A kill in mid-write leaves its temporary file; the next write of the same file removes it, so they never
     // pile up.
@@ -181,8 +247,13 @@ TEST(KillTest, AKillAtAnyMomentLeavesAWholeProfileForTheNextStart) {
         EXPECT_LE(count, 1) << "temporary files of " << file << " pile up";
         temporaries += count;
     }
-    std::printf("%d kills, %d after the start-up had ended, %d sessions stored, %d temporary files left\n", rounds,
-                killedAfterStartUp, profile->info->sessionCount, temporaries);
+    std::printf("%d kills, %d after the start-up had ended, %d in a story, %d runs ended by themselves, %d sessions "
+                "stored, %d temporary files left\n",
+                rounds - endedByThemselves, killedAfterStartUp, killedInAStory, endedByThemselves,
+                profile->info->sessionCount, temporaries);
+    for (const auto& [story, count] : EpisodesReached(*profile)) {
+        std::printf("%s: %zu episodes reached\n", story.c_str(), count);
+    }
     if (!testing::Test::HasFailure()) {
         fs::remove_all(data);
         fs::remove(log);
@@ -195,6 +266,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc > 1) {
         program = argv[1];
+        programArguments.assign(argv + 2, argv + argc);
     }
     // The game never takes down its scene at exit, so a sanitized build would report what the scene still held as
     // leaked; what is under test here is the stored data.
