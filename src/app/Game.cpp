@@ -54,9 +54,11 @@ Game& Game::operator=(Game&&) noexcept = default;
 
 Platform MakeLocalPlatform(scene::Window& window, std::shared_ptr<assets::AssetSystem> assets,
                            std::shared_ptr<localization::LocalizationManager> terms,
-                           const std::filesystem::path& dataFolder) {
-    auto clock = std::make_shared<base::SystemWallClock>();
-    auto random = std::make_shared<base::SystemRandom>();
+                           const std::filesystem::path& dataFolder, Sources sources) {
+    std::shared_ptr<base::IWallClock> clock =
+        sources.clock ? std::move(sources.clock) : std::make_shared<base::SystemWallClock>();
+    std::shared_ptr<base::IRandom> random =
+        sources.random ? std::move(sources.random) : std::make_shared<base::SystemRandom>();
     std::shared_ptr<backend::SandboxBackend> backend(
         new backend::SandboxBackend(dataFolder / "backend", *clock, *random),
         [clock, random](backend::SandboxBackend* made) { delete made; });

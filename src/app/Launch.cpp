@@ -2,7 +2,6 @@
 
 #include "app/QmlTypes.h"
 #include "base/DurableFile.h"
-#include "base/IRandom.h"
 #include "base/Log.h"
 #include "base/Task.h"
 #include "platform/assets/AssetSystem.h"
@@ -72,7 +71,7 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char* argv[]) {
     return application;
 }
 
-Launch::Launch(const Options& options)
+Launch::Launch(const Options& options, Sources sources)
     : _contentFolder(options.contentDir.isEmpty() ? DefaultContentFolder() : options.contentDir) {
     if (!options.dataDir.isEmpty()) {
         scene::Device::SetDataFolder(options.dataDir);
@@ -89,14 +88,10 @@ Launch::Launch(const Options& options)
         std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(_contentFolder), &scene.Engine());
     assetSystem->ServeSprites(scene.Engine());
     base::log::Info("[Startup] data folder {}", _dataFolder.string());
-    _game.platform = MakeLocalPlatform(*_window, std::move(assetSystem), _terms, _dataFolder);
+    _game.platform = MakeLocalPlatform(*_window, std::move(assetSystem), _terms, _dataFolder, std::move(sources));
 }
 
 Launch::~Launch() = default;
-
-void Launch::UseRandom(std::shared_ptr<base::IRandom> random) {
-    _game.platform.random = std::move(random);
-}
 
 void Launch::Start() {
     _window->Show();

@@ -9,9 +9,6 @@
 #include <memory>
 #include <optional>
 
-namespace base {
-class IRandom;
-}
 namespace localization {
 class LocalizationManager;
 }
@@ -34,8 +31,9 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char* argv[]);
 /// they start the very same way; what drives the frame clock is left to each.
 class Launch {
 public:
-    /// Makes the window and everything the game stands on; the application object must exist.
-    explicit Launch(const Options& options);
+    /// Makes the window and everything the game stands on, drawing on the sources given and on the system's
+    /// for the rest; the application object must exist.
+    explicit Launch(const Options& options, Sources sources = {});
     ~Launch();
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
@@ -45,9 +43,6 @@ public:
     localization::LocalizationManager& Terms() { return *_terms; }
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     const QString& ContentFolder() const { return _contentFolder; }
-
-    /// Gives the game other random numbers; before Start only.
-    void UseRandom(std::shared_ptr<base::IRandom> random);
 
     /// Shows the window and starts the game; its screens come as the frame clock advances.
     void Start();

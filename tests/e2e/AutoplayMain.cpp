@@ -1,5 +1,6 @@
 #include "../platform/scene/LeakChecks.h"
 #include "AutoplayOptions.h"
+#include "FrameWallClock.h"
 #include "Player.h"
 #include "app/Launch.h"
 #include "base/Log.h"
@@ -27,9 +28,9 @@ int main(int argc, char* argv[]) {
     const auto application = app::MakeApplication(argc, argv);
     int status = 0;
     {
-        app::Launch launch(options.game);
-        // The game's own draws follow the seed too, so that a seed gives the same run.
-        launch.UseRandom(std::make_shared<base::SystemRandom>(options.seed));
+        // The game's own draws follow the seed and its clocks the frames, so that a seed gives the same run.
+        app::Launch launch(options.game, {.clock = std::make_shared<e2e::FrameWallClock>(),
+                                          .random = std::make_shared<base::SystemRandom>(options.seed)});
         e2e::Player player(launch, options);
         launch.Start();
         status = app::FinishRun(player.Run());

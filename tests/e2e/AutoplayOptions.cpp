@@ -24,7 +24,7 @@ std::variant<AutoplayOptions, AutoplayOptionsError> ParseAutoplayOptions(const Q
         const QString& argument = arguments[i];
         const bool ours = argument == QLatin1String("--story") || argument == QLatin1String("--episodes") ||
                           argument == QLatin1String("--seed") || argument == QLatin1String("--monkey") ||
-                          argument == QLatin1String("--shots");
+                          argument == QLatin1String("--shots") || argument == QLatin1String("--trace");
         if (!ours) {
             gameArguments << argument;
             continue;
@@ -37,6 +37,8 @@ std::variant<AutoplayOptions, AutoplayOptionsError> ParseAutoplayOptions(const Q
             options.story = value;
         } else if (argument == QLatin1String("--shots")) {
             options.shotsFolder = value;
+        } else if (argument == QLatin1String("--trace")) {
+            options.traceFile = value;
         } else if (argument == QLatin1String("--seed")) {
             const auto seed = ParseCount(value, 0);
             if (!seed) {
@@ -70,14 +72,15 @@ std::variant<AutoplayOptions, AutoplayOptionsError> ParseAutoplayOptions(const Q
 
 QString AutoplayHelp() {
     return QStringLiteral(
-               "usage: matinee-autoplay (--story ID [--episodes N] | --monkey TAPS) [--seed N] [--shots DIR] [game "
-               "options]\n"
+               "usage: matinee-autoplay (--story ID [--episodes N] | --monkey TAPS) [--seed N] [--shots DIR] [--trace "
+               "FILE] [game options]\n"
                "Plays the real game on a stepped clock with pointer and key events only.\n"
                "  --story ID      play that story from where the data folder stands to its end\n"
                "  --episodes N    with --story: stop after N episodes\n"
                "  --monkey TAPS   random taps, double taps, drags and typing everywhere\n"
                "  --seed N        the draws of answers and input (default 1); the same seed gives the same run\n"
                "  --shots DIR     save a PNG of each kind of screen met\n"
+               "  --trace FILE    write the frame, kind and fingerprint of each look at the window, to compare runs\n"
                "It ends non-zero on a crash, a screen it can't leave, a negative balance or (with --story) a logged "
                "error.\n"
                "game options:\n") +

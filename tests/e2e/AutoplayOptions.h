@@ -18,6 +18,7 @@ struct AutoplayOptions {
     int monkeyTaps = 0;     ///< random taps, drags and typing; 0: none
     std::uint64_t seed = 1; ///< draws the answers and the random input
     QString shotsFolder;    ///< empty: no screenshots
+    QString traceFile;      ///< each look at the window, one line each; empty: none
 };
 
 /// A command line that can't be used, as the one line to tell the user.

@@ -6,13 +6,14 @@ namespace e2e {
 namespace {
 
 TEST(AutoplayOptions, TakesItsOwnAndHandsTheRestToTheGame) {
-    const auto parsed = ParseAutoplayOptions(
-        {"--data-dir", "/tmp/d", "--story", "StoryMovie", "--episodes", "1", "--seed", "42", "--size", "450x1000"});
+    const auto parsed = ParseAutoplayOptions({"--data-dir", "/tmp/d", "--story", "StoryMovie", "--episodes", "1",
+                                              "--seed", "42", "--size", "450x1000", "--trace", "run.trace"});
     const auto& options = std::get<AutoplayOptions>(parsed);
     EXPECT_EQ(options.story, "StoryMovie");
     EXPECT_EQ(options.episodes, 1);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.monkeyTaps, 0);
+    EXPECT_EQ(options.traceFile, "run.trace");
     EXPECT_EQ(options.game.dataDir, "/tmp/d");
     EXPECT_EQ(options.game.windowSize, QSize(450, 1000));
     EXPECT_TRUE(std::get<AutoplayOptions>(ParseAutoplayOptions({"--help"})).game.help);

@@ -4,7 +4,9 @@
 #include "base/DurableFile.h"
 #include "base/FrameClock.h"
 #include "base/Log.h"
+#include "base/MainLoop.h"
 #include "model/proto/player/profile.pm.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/scene/Window.h"
 
@@ -30,6 +32,8 @@ constexpr int storyMovesWithoutChange = 40;
 constexpr int monkeyMovesWithoutChange = 60;
 /// A story longer than this has gone round in circles.
 constexpr int storyMovesAtMost = 3000;
+/// Background work that takes longer than this has hung, in real time.
+constexpr auto backgroundWorkAtMost = std::chrono::seconds(30);
 
 const char* const profileFile = "LocalProfile.bytes";
 
@@ -45,11 +49,47 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 } // namespace
 
+/// Lets the window draw only when the player looks at it. The game moves on the frame clock whether or not a frame
+/// is drawn, and drawing in software is most of what a frame would cost; the window's own requests to draw come on
+/// a real-time timer, so they would also fall on different frames in each run.
+class DrawWhenLooked final : public QObject {
+public:
+    explicit DrawWhenLooked(QQuickWindow& window) : _window(window) { _window.installEventFilter(this); }
+    ~DrawWhenLooked() override { _window.removeEventFilter(this); }
+    DrawWhenLooked(const DrawWhenLooked&) = delete;
+    DrawWhenLooked& operator=(const DrawWhenLooked&) = delete;
+
+    void Draw() {
+        _looking = true;
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&_window, &draw);
+        _looking = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == &_window && event->type() == QEvent::UpdateRequest && !_looking;
+    }
+
+private:
+    QQuickWindow& _window;
+    bool _looking = false;
+};
+
 Player::Player(app::Launch& launch, AutoplayOptions options)
     : _launch(launch), _options(std::move(options)), _window(launch.Window().Native()),
-      _pointer(_window, [this] { Step(); }), _random(_options.seed) {
+      _drawing(std::make_unique<DrawWhenLooked>(_window)), _pointer(_window, [this] { Step(); }),
+      _random(_options.seed) {
     _runTime.start();
+    if (!_options.traceFile.isEmpty()) {
+        _trace.open(_options.traceFile.toStdString(), std::ios::trunc);
+        if (!_trace) {
+            Fail("could not write " + _options.traceFile.toStdString());
+        }
+    }
 }
+
+Player::~Player() = default;
 
 int Player::Run() {
     const bool played =
@@ -103,14 +143,30 @@ Screen Player::Read() {
 
 void Player::Step() {
     ++_frames;
+    AwaitBackgroundWork();
     QCoreApplication::processEvents();
+    // The program's event loop deletes what Qt's own items let go of; a loop of processEvents alone never does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     base::FrameClock::Main().Advance(frameLength);
+}
+
+void Player::AwaitBackgroundWork() {
+    const assets::AssetSystem& assets = *_launch.GetGame().platform.assets;
+    const auto deadline = std::chrono::steady_clock::now() + backgroundWorkAtMost;
+    while (assets.IsLoading() || base::DurableFile::IsWriting()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            Fail("a file read or write did not finish");
+            return;
+        }
+        // A template's compilation reports through the event loop, a worker's result through the main loop.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(1));
+    }
 }
 
 void Player::Draw() {
     // Drawn now rather than at the screen's next refresh: layouts settle as the window draws.
-    QEvent draw(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&_window, &draw);
+    _drawing->Draw();
 }
 
 void Player::Steps(int frames) {
@@ -134,6 +190,10 @@ Screen Player::Settle(int frames) {
 
 Screen Player::Look() {
     Screen screen = Read();
+    if (_trace.is_open()) {
+        _trace << _frames << ' ' << screen.Kind().toStdString() << ' ' << std::hex << screen.Fingerprint() << std::dec
+               << '\n';
+    }
     if (!_kindsMet.contains(screen.Kind())) {
         _kindsMet.insert(screen.Kind());
         base::log::Info("[Autoplay] new screen: {}", screen.Kind().toStdString());

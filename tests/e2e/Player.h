@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -17,11 +19,14 @@ class Launch;
 
 namespace e2e {
 
+class DrawWhenLooked;
+
 /// Plays the running game as a player would, on a clock that it steps itself: it only looks at what is on the
 /// window and only acts through input events. It stops at the first fault it sees.
 class Player {
 public:
     Player(app::Launch& launch, AutoplayOptions options);
+    ~Player();
 
     /// Plays what the options ask; the status to end the program with: 0 when no fault showed.
     int Run();
@@ -31,6 +36,9 @@ private:
     Screen Read();
     /// Runs one frame of the game: its input and its clock.
     void Step();
+    /// Lets the files being read, decoded, compiled or written finish and hand over their results, so that they
+    /// land on the same frame in every run of a seed.
+    void AwaitBackgroundWork();
     void Draw();
     void Steps(int frames);
     /// Steps until what shows stops changing, for at most the given frames; what shows then.
@@ -67,12 +75,14 @@ private:
     app::Launch& _launch;
     AutoplayOptions _options;
     QQuickWindow& _window;
+    std::unique_ptr<DrawWhenLooked> _drawing;
     Pointer _pointer;
     ErrorWatch _errors;
     std::mt19937_64 _random;
     QSet<QString> _kindsMet;
     QSet<QString> _shotsPending;
     std::optional<std::string> _fault;
+    std::ofstream _trace;
     int _episodesEnded = 0;
     QString _previousKind;
     int _menuSwipes = 0;

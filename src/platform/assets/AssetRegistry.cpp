@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <algorithm>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -353,6 +354,10 @@ void AssetRegistry::Unpublish(const Asset& asset) {
 int AssetRegistry::ReferenceCount(const std::string& address) const {
     const auto found = _entries.find(address);
     return found == _entries.end() ? 0 : found->second.references;
+}
+
+bool AssetRegistry::IsLoading() const {
+    return std::any_of(_entries.begin(), _entries.end(), [](const auto& entry) { return entry.second.job != nullptr; });
 }
 
 } // namespace assets

@@ -55,6 +55,7 @@ public:
     void Release(const Asset& asset);
     void Abandon(OperationState& operation);
     int ReferenceCount(const std::string& address) const;
+    bool IsLoading() const;
     std::shared_ptr<const SpriteIndex> Sprites() const { return _sprites; }
 
 private:

@@ -54,6 +54,10 @@ int AssetSystem::ReferenceCount(const std::string& address) const {
     return _registry->ReferenceCount(address);
 }
 
+bool AssetSystem::IsLoading() const {
+    return _registry->IsLoading();
+}
+
 const ContentManifest& AssetSystem::Manifest() const {
     return _registry->Manifest();
 }

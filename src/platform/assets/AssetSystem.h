@@ -48,6 +48,8 @@ public:
 
     /// How many references of the address are held (loading or loaded); 0 once it is unloaded.
     int ReferenceCount(const std::string& address) const;
+    /// Whether some file is still being read, decoded or compiled, its completion not yet run on the main loop.
+    bool IsLoading() const;
 
     const ContentManifest& Manifest() const;
 

@@ -116,6 +116,22 @@ TEST_F(AssetSystemTest, OneLoadOneReferenceAndTheLastReleaseUnloads) {
     Release(*reloaded);
 }
 
+// Whoever steps the frames by hand waits on this, so that a load lands on the same frame every time.
+TEST_F(AssetSystemTest, IsLoadingUntilEveryReadAndCompilationHasHandedOver) {
+    EXPECT_FALSE(system->IsLoading());
+    const auto pictureAndTemplate = system->LoadByLabel("EP1");
+    EXPECT_TRUE(system->IsLoading());
+    ASSERT_TRUE(WaitFor(pictureAndTemplate));
+    EXPECT_FALSE(system->IsLoading());
+
+    const auto resident = system->Load("Card");
+    EXPECT_FALSE(system->IsLoading()) << "nothing left to read";
+    const auto missing = system->Load("Missing");
+    EXPECT_TRUE(system->IsLoading()) << "a failure, too, is handed over on a later turn";
+    ASSERT_TRUE(WaitFor(resident) && WaitFor(missing));
+    EXPECT_FALSE(system->IsLoading());
+}
+
 TEST_F(AssetSystemTest, LoadsByLabelInManifestOrderWithOneReferenceEach) {
     const auto operation = system->LoadByLabel("EP1");
     ASSERT_TRUE(WaitFor(operation));
