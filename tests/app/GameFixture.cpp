@@ -64,6 +64,9 @@ void GameFixture::Start(const std::function<void(backend::SandboxBackend&)>& con
     terms = localization::LocalizationManager::Load(contentRoot, dataFolder.path());
     GetScene().SetTranslator(
         [this](const QString& term, const QStringList& values) { return terms->Text(term, values); });
+    // As the program does: every text follows a change of language.
+    QObject::connect(terms.get(), &localization::LocalizationManager::LanguageChanged, &GetScene(),
+                     &scene::Scene::RefreshTerms);
     game = std::make_unique<Game>();
     auto assetSystem =
         std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(contentRoot), &GetScene().Engine());

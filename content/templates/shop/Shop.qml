@@ -87,6 +87,7 @@ Item {
         }
         Button {
             id: back
+            objectName: "backButton"
             width: Theme.touchTarget
             height: Theme.touchTarget
             x: Theme.spaceM

@@ -52,6 +52,7 @@ Item {
                     }
                     Button {
                         id: back
+                        objectName: "backButton"
                         width: Theme.touchTarget
                         height: Theme.touchTarget
                         anchors.right: parent.right

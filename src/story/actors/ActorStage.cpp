@@ -48,6 +48,11 @@ ActorStage::~ActorStage() {
 
 void ActorStage::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemSceneChange) {
+        if (value.window == nullptr) {
+            // Taken out of the window (as a screen is before it is deleted): the device ends while the window's
+            // context can still be made current, or its objects would outlive the stage.
+            _device.Release();
+        }
         _device.SetWindow(value.window);
     }
     QQuickItem::itemChange(change, value);
