@@ -86,6 +86,8 @@ Item {
     Flickable {
         id: scroll
         anchors.fill: parent
+        // Clear of the story's bar (the way back and the chips), which stays in reach above this window.
+        anchors.topMargin: Theme.touchTarget + Theme.spaceM
         contentHeight: Math.max(height, card.height + 2 * Theme.spaceM)
         boundsBehavior: Flickable.StopAtBounds
         clip: true

@@ -8,8 +8,6 @@ import theme
 Item {
     id: root
     anchors.fill: parent
-    // Over the printers, which the stage makes later and would otherwise draw on top.
-    z: 10
 
     VariableInputPanel { inputField: field; submitButton: confirm; window: card }
 

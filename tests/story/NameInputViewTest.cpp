@@ -101,6 +101,36 @@ TEST_F(NameInputViewTest, TheStoryAsksForTheNameTakesWhatThePlayerTypesAsPlainTe
     EXPECT_EQ(Shown(), "Hello, <b>Ana</b>.");
 }
 
+/// Whether `front` is drawn over `back`: their branches under the nearest item that holds both, by z and then by
+/// the order they were placed in.
+bool DrawsOver(const QQuickItem* front, const QQuickItem* back) {
+    const auto branchUnder = [](const QQuickItem* item, const QQuickItem* ancestor) {
+        while (item != nullptr && item->parentItem() != ancestor) {
+            item = item->parentItem();
+        }
+        return item;
+    };
+    for (const QQuickItem* common = back->parentItem(); common != nullptr; common = common->parentItem()) {
+        if (!common->isAncestorOf(front)) {
+            continue;
+        }
+        const QQuickItem* a = branchUnder(front, common);
+        const QQuickItem* b = branchUnder(back, common);
+        const auto children = common->childItems();
+        return a->z() != b->z() ? a->z() > b->z() : children.indexOf(a) > children.indexOf(b);
+    }
+    return false;
+}
+
+TEST_F(NameInputViewTest, TheWindowDrawsOverTheDialogueBoxThatWasMadeAfterIt) {
+    StartWithInput(); // the window is made before any printer
+    Ask("@input G_PlayerName summary:\"What is your name?\" value:Characters/MoviesKQ", "ask", AndYou);
+    ASSERT_TRUE(Window().isVisible());
+    QQuickItem* box = Find(QStringLiteral("dialogueBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(DrawsOver(&Window(), box));
+}
+
 TEST_F(NameInputViewTest, ABlankEntryTakesTheSuggestionAndATypedNameOutlivesTheNextSuggestion) {
     struct Case {
         std::string input;

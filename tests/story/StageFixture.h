@@ -14,6 +14,7 @@
 #include "story/ScriptEngineHost.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace story::testing {
@@ -95,7 +96,7 @@ public:
         assetSystem->ServeSprites(GetScene().Engine());
         // What the episode's first line needs, as the story state preloads it: its stage file, figures and places.
         episodeContent.push_back(assetSystem->LoadByLabel(session->episode + "Init"));
-        Settle([&] { return episodeContent.back().IsDone(); }, 600);
+        SettleWhileWorking([&] { return episodeContent.back().IsDone(); });
         host = std::make_shared<ScriptEngineHost>(container, GetScene(), GetCanvas(), *assetSystem,
                                                   slots.path().toStdString(), &scripts);
         container.BindInstance<IScriptEngineHost>(host);
@@ -103,7 +104,7 @@ public:
             std::make_shared<core::StorePage>(core::StorePage{"https://matinee.example/app"}));
         auto start = host->StartEngine();
         // The stage's templates compile off the frame, which takes a while on a busy machine.
-        Settle([&] { return start.IsDone(); }, 600);
+        SettleWhileWorking([&] { return start.IsDone(); });
         ASSERT_TRUE(start.IsDone());
         start.Result();
     }
@@ -125,6 +126,17 @@ public:
             Frames(1);
             QCoreApplication::processEvents();
             base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(1));
+        }
+    }
+    /// Frames until `done`, for work that finishes off the frame (decoding, compiling): up to ten seconds of frames
+    /// at once, then a frame every tenth of a second of real time, for a minute at most on a busy machine.
+    void SettleWhileWorking(const std::function<bool()>& done) {
+        Settle(done, 600);
+        QElapsedTimer took;
+        took.start();
+        while (!done() && took.elapsed() < 60'000) {
+            base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(100));
+            Settle({}, 1);
         }
     }
     void Seconds(double seconds) { Settle({}, static_cast<int>(seconds * 60)); }

@@ -220,6 +220,8 @@ std::unique_ptr<script::ManagedUI> QuickStage::CreateUI(std::string_view name) {
     if (object == nullptr) {
         return nullptr;
     }
+    // Over the printers and answers, which the engine may make later; the story's own bar stays above, in reach.
+    object->setZ(WindowsOverPrinters);
     // A window whose template holds a text input is the one "@input" can show.
     if (auto* input = ComponentOn<VariableInputPanel>(object)) {
         return std::make_unique<VariableInputWindow>(_scene, object, *input);

@@ -43,6 +43,8 @@ public:
     /// The stage is this many world units wide (160 canvas units each): figures standing on the bottom of a 9:16
     /// screen have their faces above the dialogue box, and taller screens show more of the scene above them.
     static constexpr double StageUnitsWide = 6.75;
+    /// The stacking of the story's windows among the printers and answers of the stage, which stand at 0.
+    static constexpr qreal WindowsOverPrinters = 10;
     /// A stage wider than 9:16 (a tablet held upright) is as many units high as a 9:16 one, so faces stay in view.
     static constexpr double StageUnitsHigh = StageUnitsWide * 16 / 9;
 
