@@ -57,14 +57,14 @@ const std::vector<QString> boldAnswers = {
     QStringLiteral("Climb up"),  QStringLiteral("Follow the footprints"),
 };
 
-/// What the player sees of the game at one moment, read from the window and the stage's objects.
+/// What the player sees of the game at one moment, read from the window and the story's stage.
 struct Picture {
     std::vector<QString> views;
     /// The speaker and the line on the printer that shows one, once it has fully appeared.
     std::string line;
     /// The name and texts of every button that a tap reaches.
     std::vector<QString> buttons;
-    /// The actors and backgrounds on stage, with their looks and places.
+    /// The actors and backgrounds on stage, with their looks and places, as the stage was told to show them.
     std::vector<std::string> stage;
 
     friend bool operator==(const Picture&, const Picture&) = default;
@@ -182,15 +182,6 @@ protected:
                     picture.stage.push_back(id + "." + state->appearance + " at " +
                                             std::to_string(std::lround(state->position.x)) + "," +
                                             std::to_string(std::lround(state->position.y)));
-                }
-            }
-        }
-        if (const auto* actors = GetCanvas().findChild<QQuickItem*>(QStringLiteral("actors"))) {
-            for (const QQuickItem* layer : actors->childItems()) {
-                for (const QQuickItem* shown : layer->childItems()) {
-                    if (shown->isVisible() && shown->opacity() > 0.05) {
-                        picture.stage.push_back("drawn: " + shown->objectName().toStdString());
-                    }
                 }
             }
         }

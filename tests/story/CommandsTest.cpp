@@ -223,24 +223,25 @@ TEST_F(CommandsTest, CharactersWalkToThePlaceOfTheirRole) {
         {"KQ.Happy",
          {"KQ object on", "camera to -0.5,0 zoom 1 over 0.3s", "KQ looks Happy over 0.5s", "KQ appears over 0.5s",
           "KQ moves to 41,0 over 0.5s"},
-         {"KQ moves to 0,0 over 0.5s", "KQ object off"}},
+         {"KQ moves to 0,0 over 0.5s", "KQ object off", "KQ leaves"}},
         {"Melanie.Sad",
          {"Melanie object on", "camera to 0.5,0 zoom 1 over 0.3s", "Melanie looks Sad over 0.5s",
           "Melanie appears over 0.5s", "Melanie moves to 62,0 over 0.5s"},
-         {"Melanie moves to 100,0 over 0.5s", "Melanie object off"}},
+         {"Melanie moves to 100,0 over 0.5s", "Melanie object off", "Melanie leaves"}},
         {"Anna",
          {"Anna object on", "camera to 0.5,0 zoom 1 over 0.3s", "Anna appears over 0.5s",
           "Anna moves to 59,0 over 0.5s"},
-         {"Anna moves to 100,0 over 0.5s", "Anna object off"}},
+         {"Anna moves to 100,0 over 0.5s", "Anna object off", "Anna leaves"}},
         {"Bea.Silhouette",
          {"camera to 0.5,0 zoom 1 over 0.3s", "Bea looks Silhouette over 0.5s", "Bea appears over 0.5s",
           "Bea moves to 59,0 over 0.5s"},
-         {"Bea moves to 100,0 over 0.5s", "Bea object off"}},
+         {"Bea moves to 100,0 over 0.5s", "Bea object off", "Bea leaves"}},
         {"PropLamp",
          {"camera to 0.5,0 zoom 1 over 0.3s", "PropLamp appears over 0.5s", "PropLamp moves to 59,0 over 0.5s"},
          {"PropLamp moves to 100,0 over 0.5s"}},
     };
-    // The actors exist off stage, as after an earlier scene.
+    // The actors exist off stage, as after an earlier scene. A figure switched off also leaves the engine's stage, so
+    // that a save does not bring it back at the edge where it stood.
     Play("@char KQ visible:false\n@char Melanie visible:false\n@char Anna visible:false\n@char Bea visible:false\n"
          "@char PropLamp visible:false\nReady.",
          "setup");

@@ -6,7 +6,7 @@
 
 namespace story {
 
-base::Task<> HideCharCommand::Execute(base::CancellationToken) {
+base::Task<> HideCharCommand::Execute(base::CancellationToken token) {
     const std::string id = Id.Value();
     const std::string characterId = id.substr(0, id.find('.'));
     Variables().Set("CharacterEmotion", id);
@@ -14,6 +14,9 @@ base::Task<> HideCharCommand::Execute(base::CancellationToken) {
     co_await GetEngine().RunScript("HideCharCommand generated script", ScriptText);
     if (auto* actor = dynamic_cast<IStageCharacterActor*>(GetEngine().Characters().FindView(characterId))) {
         actor->SetSceneObjectActive(false);
+        // The engine keeps the actor as shown where it walked to; a save must bring it back off stage, not at the
+        // edge of the screen where the switched-off object stood.
+        co_await GetEngine().Characters().Change(characterId, script::ActorChange{.visible = false}, token);
     }
 }
 
