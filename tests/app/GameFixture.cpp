@@ -128,6 +128,17 @@ bool GameFixture::RunToFirstScreen() {
            RunUntil([] { return !base::DurableFile::IsWriting(); });
 }
 
+bool GameFixture::StartAtTheMenu() {
+    Start();
+    if (!RunToFirstScreen()) {
+        return false;
+    }
+    Stop();
+    Start();
+    return RunToFirstScreen() && machine->State() == StateID::RootMenu &&
+           RunUntil([this] { return !startView->IsFading(); });
+}
+
 bool GameFixture::ShowsButton(const QString& term) {
     for (auto* button : GetCanvas().findChildren<scene::Button*>()) {
         if (button->Term() == term && button->isVisible() && button->IsInteractable()) {

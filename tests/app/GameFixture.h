@@ -34,6 +34,8 @@ protected:
     /// Until the start-up has run to its end (the first screen is in and the start-up view on its way out) and
     /// the saves behind it have reached the disk.
     bool RunToFirstScreen();
+    /// A first run of the game, then a second over the same data folder: the main menu, the start-up view gone.
+    bool StartAtTheMenu();
     /// Whether a button with the term is visible and tappable.
     bool ShowsButton(const QString& term);
     /// A real click at the centre of the visible, tappable button with the term; false when there is none.

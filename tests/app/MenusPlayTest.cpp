@@ -40,17 +40,6 @@ using SkinState = menus::SelectSkinButton::State;
 
 class MenusPlayTest : public testing::GameFixture {
 protected:
-    /// A second run of the game over the same data folder: the main menu, the start-up view gone.
-    void StartAtTheMenu() {
-        Start();
-        ASSERT_TRUE(RunToFirstScreen());
-        Stop();
-        Start();
-        ASSERT_TRUE(RunToFirstScreen());
-        ASSERT_EQ(machine->State(), StateID::RootMenu);
-        ASSERT_TRUE(RunUntil([this] { return !startView->IsFading(); }));
-    }
-
     /// One move of the player in the story, and the frames that follow it.
     void Move() {
         PlayOn();
@@ -254,7 +243,7 @@ TEST_F(MenusPlayTest, TheFirstRunsChoiceOpensThatStoryAndLeavingItOpensTheMenuOn
 }
 
 TEST_F(MenusPlayTest, ASwipeShowsTheNextStoryWithEveryCoverInPlaceAndPlayStartsIt) {
-    StartAtTheMenu();
+    ASSERT_TRUE(StartAtTheMenu());
     auto* stories = Find<scene::PagedView>(QStringLiteral("stories"));
     ASSERT_NE(stories, nullptr);
     ASSERT_EQ(stories->CurrentIndex(), 0);
@@ -287,7 +276,7 @@ TEST_F(MenusPlayTest, ASwipeShowsTheNextStoryWithEveryCoverInPlaceAndPlayStartsI
 }
 
 TEST_F(MenusPlayTest, AnEpisodeCardStartsAtOnceThenAsksFirstOnceTheStoryHasAPlaceToLose) {
-    StartAtTheMenu();
+    ASSERT_TRUE(StartAtTheMenu());
     ASSERT_EQ(Session()->ActiveStoryId(), "StorySchool");
     const auto card = [this]() -> QQuickItem* { return EpisodePlay("School_E1"); };
     ASSERT_TRUE(TapUntilTheMenuGoes(card));
@@ -322,7 +311,7 @@ TEST_F(MenusPlayTest, AnEpisodeCardStartsAtOnceThenAsksFirstOnceTheStoryHasAPlac
 }
 
 TEST_F(MenusPlayTest, TheShopOpensOverTheMenuAndClosesBackToIt) {
-    StartAtTheMenu();
+    ASSERT_TRUE(StartAtTheMenu());
     const auto shopShown = [this] { return GetScene().FindObjectOfType<monetization::ShopView>() != nullptr; };
     ASSERT_TRUE(TapUntil(Named("shopButton"), shopShown));
     EXPECT_EQ(machine->State(), StateID::RootMenu);
@@ -332,7 +321,7 @@ TEST_F(MenusPlayTest, TheShopOpensOverTheMenuAndClosesBackToIt) {
 }
 
 TEST_F(MenusPlayTest, ALanguageChosenInTheSettingsLastsIntoTheNextRun) {
-    StartAtTheMenu();
+    ASSERT_TRUE(StartAtTheMenu());
     ASSERT_TRUE(TapUntil(Named("settingsButton"), [this] {
         return machine->State() == StateID::Settings && Find<scene::Dropdown>(QStringLiteral("languages")) != nullptr;
     }));
@@ -368,7 +357,7 @@ TEST_F(MenusPlayTest, ALanguageChosenInTheSettingsLastsIntoTheNextRun) {
 }
 
 TEST_F(MenusPlayTest, TheDressingRoomPreviewsBuysAppliesAndConfirmsWhatTheHeroineThenWears) {
-    StartAtTheMenu();
+    ASSERT_TRUE(StartAtTheMenu());
     ASSERT_TRUE(EnterStory());
     for (int move = 0; move < 200 && Action() == nullptr; ++move) {
         Move();

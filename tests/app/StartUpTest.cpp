@@ -38,12 +38,7 @@ TEST_F(StartUpTest, TheFirstRunOpensTheStoryChoiceAndTheNextRunsOpenTheMenu) {
 }
 
 TEST_F(StartUpTest, PlayInTheMenuEntersTheStoryAtItsFirstLine) {
-    Start();
-    ASSERT_TRUE(RunToFirstScreen());
-    Stop();
-    Start();
-    ASSERT_TRUE(RunToFirstScreen());
-    ASSERT_EQ(machine->State(), StateID::RootMenu);
+    ASSERT_TRUE(StartAtTheMenu());
     ASSERT_TRUE(EnterStory()) << "the story did not show its first line";
 }
 

@@ -114,13 +114,19 @@ Mesh TwoBatches() {
     return mesh;
 }
 
-TEST(SkeletonDrawer, DrawsIntoItsTextureThenShowsItTinted) {
+/// A figure of two pictures on a canvas offset from its origin, drawn into a recording device.
+class SkeletonDrawerTest : public ::testing::Test {
+protected:
+    SkeletonDrawerTest() { drawer.SetImageTextures({40, 41}); }
+
     RecordingDevice device;
-    RenderTexturePool pool(device);
-    SkeletonDrawer drawer(device, pool, "Hero");
-    drawer.SetImageTextures({40, 41});
+    RenderTexturePool pool{device};
+    SkeletonDrawer drawer{device, pool, "Hero"};
     const Mesh mesh = TwoBatches();
     const CanvasData canvas{4.01f, 5.0f, 1.0f, 2.0f};
+};
+
+TEST_F(SkeletonDrawerTest, DrawsIntoItsTextureThenShowsItTinted) {
     drawer.Record(mesh, canvas, 25.0f, {1, 0, 0, 0.5f}, {-0.5f, -1, 0.5f, 1});
 
     const auto& commands = drawer.Buffer().Commands();
@@ -152,13 +158,7 @@ TEST(SkeletonDrawer, DrawsIntoItsTextureThenShowsItTinted) {
     EXPECT_EQ(std::get<CommandBuffer::DrawMesh>(drawer.Buffer().Commands()[3]).material->texture, 40u);
 }
 
-TEST(SkeletonDrawer, DrawsAnOpaqueWhiteFigureStraightToTheSurfaceWhereTheTintedOneWouldShow) {
-    RecordingDevice device;
-    RenderTexturePool pool(device);
-    SkeletonDrawer drawer(device, pool, "Hero");
-    drawer.SetImageTextures({40, 41});
-    const Mesh mesh = TwoBatches();
-    const CanvasData canvas{4.01f, 5.0f, 1.0f, 2.0f};
+TEST_F(SkeletonDrawerTest, DrawsAnOpaqueWhiteFigureStraightToTheSurfaceWhereTheTintedOneWouldShow) {
     drawer.Record(mesh, canvas, 25.0f, Faded, {-0.5f, -1, 0.5f, 1});
     EXPECT_EQ(pool.InUseCount(), 1u);
 
