@@ -27,8 +27,8 @@ Item {
         starsParent: stars
         starTemplate: Component {
             Item {
-                width: 128
-                height: 128
+                width: 104
+                height: 104
                 StarRatingView { activeState: lit; inactiveState: unlit; button: press }
                 Image {
                     id: unlit
@@ -81,14 +81,17 @@ Item {
         }
     }
 
-    Scrim {}
+    StageScrim { objectName: "endScrim" }
 
     Flickable {
         id: scroll
+        objectName: "endScroll"
         anchors.fill: parent
-        // Clear of the story's bar (the way back and the chips), which stays in reach above this window.
-        anchors.topMargin: Theme.touchTarget + Theme.spaceM
-        contentHeight: Math.max(height, card.height + 2 * Theme.spaceM)
+        // Clear of the story's bar (the way back and the chips), which stays in reach above this window. On phones
+        // taller than the story's area the room above that area is the card's too.
+        anchors.topMargin: root.parent && root.parent.storyBarReach !== undefined ? root.parent.storyBarReach
+                                                                                  : Theme.touchTarget + Theme.spaceM
+        contentHeight: Math.max(height, card.height + 2 * Theme.spaceS)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -97,14 +100,14 @@ Item {
             width: 960
             height: column.implicitHeight + 2 * Theme.spaceM
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(Theme.spaceM, (scroll.height - height) / 2)
+            y: Math.max(Theme.spaceS, (scroll.height - height) / 2)
 
             Column {
                 id: column
                 x: Theme.spaceL
                 y: Theme.spaceM
                 width: parent.width - 2 * Theme.spaceL
-                spacing: Theme.spaceS
+                spacing: Theme.spaceXS
 
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -142,7 +145,7 @@ Item {
                         x: Theme.spaceM
                         y: Theme.spaceS
                         width: parent.width - 2 * Theme.spaceM
-                        spacing: Theme.spaceS
+                        spacing: Theme.spaceXS
 
                         Row {
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -174,7 +177,7 @@ Item {
                     objectName: "stars"
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.spaceS
-                    height: 128
+                    height: 104
                 }
 
                 Title {
@@ -195,7 +198,9 @@ Item {
                     objectName: "buyNextEpisode"
                     width: parent.width
                     term: "Story/Episode_End_Buy_Next"
+                    endRoom: ticket.width + Theme.spaceS
                     Image {
+                        id: ticket
                         anchors.right: parent.right
                         anchors.rightMargin: Theme.spaceM
                         anchors.verticalCenter: parent.verticalCenter

@@ -11,14 +11,7 @@ Item {
 
     VariableInputPanel { inputField: field; submitButton: confirm; window: card }
 
-    // Reaches above the story's area, so that the whole screen dims on tall phones too.
-    Scrim {
-        anchors.fill: undefined
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 4000
-    }
+    StageScrim {}
 
     AnchoredBox {
         id: card

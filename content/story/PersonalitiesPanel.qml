@@ -102,6 +102,7 @@ Item {
 
     Row {
         id: chips
+        objectName: "personalityChips"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.spaceM

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Matinee
 import theme
 
-// What the characters of a story think of the heroine: a round heart button under the way back opens a card with
+// What the characters of a story think of the heroine: a round heart button beside the way back opens a card with
 // a story picker and one row per reputation entry. It covers the screen but takes taps only on its button and card.
 Item {
     id: root
@@ -52,8 +52,8 @@ Item {
     Button {
         id: open
         objectName: "reputationButton"
-        x: Theme.spaceM
-        y: Theme.spaceM + Theme.touchTarget + Theme.spaceS
+        x: Theme.spaceM + Theme.touchTarget + Theme.spaceS
+        y: Theme.spaceM
         width: Theme.touchTarget
         height: Theme.touchTarget
 

@@ -28,6 +28,9 @@ Item {
         Item {
             id: ui
             objectName: "storyUI"
+            // How far the story's bar (the way back and the chips, drawn over the stage at the screen's own scale)
+            // reaches down into this area; below zero when the area starts lower than the bar's end.
+            readonly property real storyBarReach: (Theme.touchTarget + Theme.spaceM) / area.fit - y
             width: parent.width
             height: 1920
             anchors.bottom: parent.bottom

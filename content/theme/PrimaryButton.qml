@@ -6,7 +6,10 @@ import theme
 // The main action of a screen: a coral pill with dark text.
 Button {
     id: root
-    implicitWidth: Math.max(480, caption.implicitWidth + 2 * Theme.spaceL)
+    // Room kept clear at the right end for a picture, such as the price of the action; the caption centres on the
+    // rest.
+    property real endRoom: 0
+    implicitWidth: Math.max(480, caption.implicitWidth + 2 * Theme.spaceL + endRoom)
     implicitHeight: Theme.touchTarget + Theme.spaceS
 
     T.AbstractButton {
@@ -24,8 +27,10 @@ Button {
 
         Text {
             id: caption
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * Theme.spaceM)
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -root.endRoom / 2
+            width: Math.min(implicitWidth, parent.width - 2 * Theme.spaceM - root.endRoom)
             text: root.text
             textFormat: Text.PlainText
             elide: Text.ElideRight

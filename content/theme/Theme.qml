@@ -36,6 +36,7 @@ QtObject {
     readonly property int radiusCard: 48
     readonly property int radiusSmall: 24
 
+    readonly property int spaceXS: 16
     readonly property int spaceS: 24
     readonly property int spaceM: 40
     readonly property int spaceL: 64

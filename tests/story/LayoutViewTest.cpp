@@ -1,4 +1,5 @@
 #include "StageFixture.h"
+#include "platform/assets/Template.h"
 #include "story/answers/AnswerButton.h"
 #include "story/answers/ChangingChoiceHeight.h"
 #include "story/answers/ChangingDialoguePanelHeight.h"
@@ -43,6 +44,22 @@ protected:
         ASSERT_TRUE(AnswersBox() != nullptr && AnswersBox()->isVisible());
     }
     ChoicePanelTransition& Transition() { return *GetScene().FindObjectOfType<ChoicePanelTransition>(true); }
+    /// The story's bar (the way back, reputation and the chips) over the stage, as the story state puts it there.
+    void ShowTheStoryBar() {
+        auto load = assetSystem->LoadAsync("StoryCanvas", assets::AssetKind::Template);
+        SettleWhileWorking([&] { return load.IsDone(); });
+        barTemplate = std::static_pointer_cast<assets::Template>(load.Result());
+        QQuickItem* bar =
+            GetScene().Instantiate(barTemplate->Component(), GetCanvas().LayerItem(scene::Layer::Screens), container);
+        GetCanvas().Place(bar, scene::Layer::Screens);
+    }
+    QRectF OnScreen(const char* name) {
+        QQuickItem* item = Find(QString::fromLatin1(name));
+        EXPECT_NE(item, nullptr) << name;
+        return item == nullptr ? QRectF() : item->mapRectToScene(item->boundingRect());
+    }
+
+    std::shared_ptr<assets::Template> barTemplate;
 };
 
 TEST_F(LayoutViewTest, TheAnswersGoBelowTheBoxOnScreen) {
@@ -210,6 +227,27 @@ TEST_F(LayoutViewTest, DialogueAndAnswersFitEveryScreen) {
             window->Grab().save(QStringLiteral("%1/story-%2-%3answers.png").arg(shots).arg(c.height).arg(c.answers));
         }
         TapOn(*Answer("Answer number 1"));
+        Settle();
+    }
+}
+
+TEST_F(LayoutViewTest, TheEndOfAnEpisodeDimsTheWholeScreenAndKeepsItsCardClearOfTheStoryBar) {
+    Start();
+    ShowTheStoryBar();
+    script::ManagedUI& end = host->Engine()->UI().Get("EpisodeEndWindow");
+    for (const int height : {1920, 2400, 1440}) { // a phone, a tall phone, a tablet held upright
+        window->Native().resize(540, height / 2);
+        end.Show();
+        Settle();
+        const QRectF screen(0, 0, window->Native().width(), window->Native().height());
+        EXPECT_TRUE(OnScreen("endScrim").contains(screen)) << height;
+        const QRectF room = OnScreen("endScroll");
+        for (const char* button : {"returnBack", "reputationButton"}) {
+            EXPECT_GE(room.top(), OnScreen(button).bottom()) << button << " at " << height;
+        }
+        EXPECT_FALSE(room.intersects(OnScreen("personalityChips"))) << height;
+        EXPECT_TRUE(screen.contains(room)) << height;
+        end.Hide();
         Settle();
     }
 }
