@@ -31,11 +31,7 @@ protected:
 };
 
 TEST_F(RefusedWritesTest, TheGamePlaysOnLogsTheFailureAndLeavesTheStoredFilesWhole) {
-    Start();
-    ASSERT_TRUE(RunToFirstScreen());
-    Stop();
-    Start();
-    ASSERT_TRUE(RunToFirstScreen());
+    ASSERT_TRUE(StartAtTheMenu());
     PlayARound();
     Stop();
     const auto stored = ReplacedFiles();
