@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEvent>
+#include <QEventPoint>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -10,7 +12,10 @@ class QQuickWindow;
 
 namespace e2e {
 
-/// A finger, a mouse and a keyboard on the window: real input events, with frames of the game between them.
+/// A finger, a mouse and a keyboard on the window: real input events, with frames of the game between them. The
+/// events reach the window as the window system's own would, stamped with the time of the game's clock, so that
+/// what depends on their timing (a double click, a double tap, the speed of a flick) comes out the same in every
+/// run however fast the machine is.
 class Pointer {
 public:
     /// `step` runs one frame of the game.
@@ -27,9 +32,17 @@ public:
     void Key(int key);
 
 private:
+    /// The time of the game's clock in milliseconds, later than the event before.
+    ulong Stamp();
+    void Mouse(QEvent::Type type, QPointF at);
+    void Touch(QEventPoint::State state, QPointF at);
+    void KeyEvent(QEvent::Type type, int key, const QString& text);
+
     QQuickWindow& _window;
     std::function<void()> _step;
     std::unique_ptr<QPointingDevice> _finger;
+    Qt::MouseButtons _buttons = Qt::NoButton;
+    ulong _stamp = 0;
 };
 
 } // namespace e2e
