@@ -143,11 +143,14 @@ Screen Player::Read() {
 
 void Player::Step() {
     ++_frames;
-    AwaitBackgroundWork();
     QCoreApplication::processEvents();
     // The program's event loop deletes what Qt's own items let go of; a loop of processEvents alone never does.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the input started, and then what the frame started, hands over before the frame and before the next
+    // look: the frame clock also takes results as it advances, and a fast machine would give it some a frame early.
+    AwaitBackgroundWork();
     base::FrameClock::Main().Advance(frameLength);
+    AwaitBackgroundWork();
 }
 
 void Player::AwaitBackgroundWork() {
@@ -180,7 +183,7 @@ Screen Player::Settle(int frames) {
     for (int frame = 0; frame < frames; frame += settleStride) {
         Steps(settleStride);
         Screen now = Look();
-        if (last && now.Fingerprint() == last->Fingerprint() && !base::DurableFile::IsWriting()) {
+        if (last && now.Fingerprint() == last->Fingerprint()) {
             return now;
         }
         last = std::move(now);
