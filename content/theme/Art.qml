@@ -15,6 +15,7 @@ Picture {
         visible: root.source.toString() !== ""
         fillMode: Image.PreserveAspectFit
         sourceSize: Theme.pictureSize(width, height)
+        asynchronous: root.asynchronous
         smooth: true
     }
     Rectangle {

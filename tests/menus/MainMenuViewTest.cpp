@@ -87,6 +87,18 @@ TEST_F(MainMenuViewTest, TheCarouselOrdersActiveStoriesByPriorityAndStartsOnTheS
         EXPECT_EQ(order, c.order);
         EXPECT_EQ(Find<scene::PagedView>("stories")->CurrentIndex(), c.page);
         EXPECT_EQ(Text("storyName"), c.name);
+        ASSERT_TRUE(RunUntil([&] {
+            const auto covers = Covers();
+            return std::none_of(covers.begin(), covers.end(), [](const QString& cover) { return cover.isEmpty(); });
+        }));
+        // The first frame waits only for the cover it shows; the others load off the main thread.
+        std::vector<bool> asynchronous;
+        for (QQuickItem* page : Find<scene::PagedView>("stories")->Content()->childItems()) {
+            asynchronous.push_back(FindComponent<scene::Picture>(page)->Asynchronous());
+        }
+        std::vector<bool> expected(c.order.size(), true);
+        expected[static_cast<std::size_t>(c.page)] = false;
+        EXPECT_EQ(asynchronous, expected);
         unloader->Dispose();
         Run(2);
     }

@@ -40,84 +40,6 @@ Item {
     readonly property int rewardCardHeight: 540
     readonly property int rewardTileWidth: 400
 
-    // A card that offers something for a watched ad: its icon and title, what it gives, and room on the right for
-    // the tile that shows the ad. Extra children go under the title.
-    component RewardCard: Card {
-        id: rewardCard
-        implicitHeight: rewardColumn.height + 2 * Theme.spaceM
-        property url iconSource
-        property string titleTerm
-        property string descriptionTerm
-        property color accent
-        property Item tile
-        default property alias extra: rewardExtra.data
-
-        Column {
-            id: rewardColumn
-            x: Theme.spaceM
-            anchors.verticalCenter: parent.verticalCenter
-            width: (rewardCard.tile ? rewardCard.tile.x : rewardCard.width) - x - Theme.spaceM
-            spacing: Theme.spaceS
-
-            Image {
-                source: rewardCard.iconSource
-                width: 96
-                height: 96
-                sourceSize: Theme.pictureSize(width, height)
-            }
-            Title { width: parent.width; term: rewardCard.titleTerm; color: rewardCard.accent; maximumLineCount: 3 }
-            Column { id: rewardExtra; width: parent.width }
-            Caption { width: parent.width; term: rewardCard.descriptionTerm; color: Theme.creamMuted; maximumLineCount: 4 }
-        }
-    }
-
-    // A label over its section, in the accent colour.
-    component SectionTitle: Title {
-        width: parent.width
-        color: Theme.popcorn
-    }
-
-    // One button of the bottom bar: an icon over its caption.
-    component BarButton: Button {
-        id: barButton
-        property url icon
-        width: 300
-        height: 150
-
-        T.AbstractButton {
-            id: barControl
-            anchors.fill: parent
-            enabled: barButton.interactable
-            onClicked: barButton.click()
-        }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 8
-            radius: Theme.radiusSmall
-            color: barControl.down ? Theme.plumLine : "transparent"
-        }
-        Image {
-            id: barIcon
-            source: barButton.icon
-            width: 72
-            height: 72
-            sourceSize: Theme.pictureSize(width, height)
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 18
-            scale: barControl.down ? 0.92 : 1
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: barIcon.bottom
-            anchors.topMargin: 6
-            text: barButton.text
-            textFormat: Text.PlainText
-            color: Theme.cream
-            font.family: Theme.textFont
-            font.pixelSize: Theme.typeCaption
-        }
-    }
-
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -334,6 +256,7 @@ Item {
                         objectName: "partTicketTile"
                         anchors.fill: parent
                         defaultIcon: Qt.resolvedUrl("../../art/shop/part_ticket_Icon.svg")
+                        iconAsynchronous: true
                     }
                 }
             }
@@ -366,6 +289,7 @@ Item {
                         objectName: "adTile"
                         anchors.fill: parent
                         defaultIcon: Qt.resolvedUrl("../../art/shop/soft_xs_2_Icon.svg")
+                        iconAsynchronous: true
                     }
                 }
             }
@@ -541,6 +465,7 @@ Item {
                 radius: Theme.radiusCard
                 fillMode: Image.PreserveAspectCrop
                 color: Theme.plumRaised
+                asynchronous: true
             }
         }
     }
@@ -566,6 +491,7 @@ Item {
                 height: 240
                 color: Theme.plumLine
                 radius: 120
+                asynchronous: true
             }
             Body {
                 id: castName
@@ -626,6 +552,7 @@ Item {
                 radius: Theme.radiusSmall
                 fillMode: Image.PreserveAspectCrop
                 color: Theme.plumLine
+                asynchronous: true
             }
             Rectangle {
                 anchors.left: preview.left
@@ -675,7 +602,7 @@ Item {
                 Title { id: name; objectName: "episodeName"; width: parent.width; maximumLineCount: 2 }
                 Row {
                     spacing: 10
-                    Image { source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Theme.pictureSize(width, height); anchors.verticalCenter: parent.verticalCenter }
+                    Image { source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Theme.pictureSize(width, height); asynchronous: true; anchors.verticalCenter: parent.verticalCenter }
                     Caption { id: duration; anchors.verticalCenter: parent.verticalCenter }
                 }
                 Item {

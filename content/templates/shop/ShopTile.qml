@@ -9,6 +9,8 @@ Item {
     property alias slot: slot
     /// The icon shown when the tile is set up without the shop's atlas.
     property url defaultIcon: ""
+    /// True where the tile sits outside the first frame of its screen (see Picture).
+    property alias iconAsynchronous: picture.asynchronous
     implicitWidth: 480
     implicitHeight: 480
 

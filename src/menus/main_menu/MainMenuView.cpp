@@ -77,7 +77,7 @@ base::Task<> MainMenuView::Init(const StoryConfig& story, std::shared_ptr<rules:
     _storiesScrollSnap->SetInteractive(false);
     _storyConfigs = ActiveStories(*_config);
 
-    InitStories();
+    InitStories(story);
     InitWholeStoryInfo(story, _tokenSource.Token());
     _menu->AddShopButtonClicked(std::move(onShop));
     _menu->AddSettingsButtonClicked(std::move(onSettings));
@@ -102,22 +102,31 @@ void MainMenuView::OnStoryChanged(int index) {
     base::log::Info("Story choose: {}; index: {}", story.storyId, index);
 }
 
-void MainMenuView::InitStories() {
+void MainMenuView::InitStories(const StoryConfig& shown) {
     QQuickItem* content = _storiesScrollSnap->Content();
     const qreal side = _storiesScrollSnap->width();
     _novelsPreviewParent->setSize(QSizeF(_novelsPreviewParent->width(), side));
-    for (const StoryConfig* story : _storyConfigs) {
-        QQuickItem* page = CreateRecorded(*_novelPreviewTemplate, content);
-        page->setSize(QSizeF(side, side));
-        base::Forget(LoadStoryPreviewImage(page, story->fullPreviewImage, _screenLife.Token()));
+    const int firstPage = FirstPage(shown);
+    for (int page = 0; page < static_cast<int>(_storyConfigs.size()); ++page) {
+        QQuickItem* item = CreateRecorded(*_novelPreviewTemplate, content);
+        item->setSize(QSizeF(side, side));
+        base::Forget(LoadStoryPreviewImage(item, _storyConfigs[static_cast<std::size_t>(page)]->fullPreviewImage,
+                                           page == firstPage, _screenLife.Token()));
     }
 }
 
-base::Task<> MainMenuView::LoadStoryPreviewImage(QQuickItem* page, std::string address, base::CancellationToken token) {
+int MainMenuView::FirstPage(const StoryConfig& shown) const {
+    const auto found = std::find_if(_storyConfigs.begin(), _storyConfigs.end(),
+                                    [&shown](const StoryConfig* active) { return active->storyId == shown.storyId; });
+    return found != _storyConfigs.end() ? static_cast<int>(found - _storyConfigs.begin()) : 0;
+}
+
+base::Task<> MainMenuView::LoadStoryPreviewImage(QQuickItem* page, std::string address, bool shownFirst,
+                                                 base::CancellationToken token) {
     QPointer<QQuickItem> target = page;
     const QUrl sprite = co_await LoadSprite(std::move(address), token);
     if (auto* view = FindComponent<NovelPreviewImageView>(target); view != nullptr && !sprite.isEmpty()) {
-        view->SetImage(sprite);
+        view->SetImage(sprite, shownFirst);
     }
 }
 
@@ -285,11 +294,8 @@ void MainMenuView::PlayButtonInstantiate(Action onPlay) {
 
 void MainMenuView::EnableStoryScrolling(const StoryConfig& story) {
     _storiesScrollSnap->SetInteractive(true);
-    const auto found = std::find_if(_storyConfigs.begin(), _storyConfigs.end(),
-                                    [&story](const StoryConfig* active) { return active->storyId == story.storyId; });
     // A story that is not offered any more opens the carousel on its first page; the information still shows it.
-    _storiesScrollSnap->SetCurrentIndex(found != _storyConfigs.end() ? static_cast<int>(found - _storyConfigs.begin())
-                                                                     : 0);
+    _storiesScrollSnap->SetCurrentIndex(FirstPage(story));
     // Listened to only after the starting page is set: that first page is no change of story.
     _storiesScrollSnap->OnPageChanged(this, [this](int page) { OnStoryChanged(page); });
 }

@@ -112,7 +112,9 @@ public:
     const std::vector<const StoryConfig*>& Stories() const { return _storyConfigs; }
 
 private:
-    void InitStories();
+    void InitStories(const StoryConfig& shown);
+    /// The carousel page the menu opens on: the shown story's, or the first when it is not offered any more.
+    int FirstPage(const StoryConfig& shown) const;
     void InitWholeStoryInfo(const StoryConfig& story, const base::CancellationToken& token);
     void InitStoryName(const StoryConfig& story);
     void InitTags(const StoryConfig& story, base::CancellationToken token);
@@ -124,7 +126,8 @@ private:
     void PlayButtonInstantiate(Action onPlay);
     void EnableStoryScrolling(const StoryConfig& story);
 
-    base::Task<> LoadStoryPreviewImage(QQuickItem* page, std::string address, base::CancellationToken token);
+    base::Task<> LoadStoryPreviewImage(QQuickItem* page, std::string address, bool shownFirst,
+                                       base::CancellationToken token);
     base::Task<> InitStoryScreenShot(std::string address, base::CancellationToken token);
     base::Task<> InitEpisode(const protomodel::episode::EpisodeConfig& episode, const StoryConfig& story,
                              base::CancellationToken token);

@@ -13,7 +13,11 @@ class NovelPreviewImageView : public scene::Component {
 public:
     using Component::Component;
 
-    void SetImage(const QUrl& sprite) { _novelImage->SetSource(sprite); }
+    /// The cover of a page that the carousel does not open on loads off the main thread.
+    void SetImage(const QUrl& sprite, bool shownFirst) {
+        _novelImage->SetAsynchronous(!shownFirst);
+        _novelImage->SetSource(sprite);
+    }
 
 private:
     scene::Picture* _novelImage = nullptr;

@@ -26,4 +26,12 @@ void Picture::SetColor(const QColor& color) {
     Q_EMIT colorChanged();
 }
 
+void Picture::SetAsynchronous(bool asynchronous) {
+    if (_asynchronous == asynchronous) {
+        return;
+    }
+    _asynchronous = asynchronous;
+    Q_EMIT asynchronousChanged();
+}
+
 } // namespace scene

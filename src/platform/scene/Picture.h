@@ -16,6 +16,7 @@ class Picture : public Widget {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY sourceChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+    Q_PROPERTY(bool asynchronous READ Asynchronous WRITE SetAsynchronous NOTIFY asynchronousChanged)
 
 public:
     explicit Picture(QQuickItem* parent = nullptr);
@@ -27,14 +28,20 @@ public:
     void SetSprite(const assets::Asset* sprite);
     QColor Color() const { return _color; }
     void SetColor(const QColor& color);
+    /// A picture that the first frame of its screen does not show loads off the main thread and appears once
+    /// drawn, so that the frame does not wait for it. Off by default: the picture is there in the next frame.
+    bool Asynchronous() const { return _asynchronous; }
+    void SetAsynchronous(bool asynchronous);
 
 Q_SIGNALS:
     void sourceChanged();
     void colorChanged();
+    void asynchronousChanged();
 
 private:
     QUrl _source;
     QColor _color{Qt::white};
+    bool _asynchronous = false;
 };
 
 } // namespace scene
