@@ -1,4 +1,5 @@
 #include "MenuGame.h"
+#include "base/Ticks.h"
 #include "monetization/shop/CurrencyElementView.h"
 #include "monetization/shop/ShopCategoryView.h"
 #include "monetization/shop/ShopView.h"
@@ -12,8 +13,6 @@ namespace menus::testing {
 namespace {
 
 using rules::CurrencyId;
-
-constexpr std::int64_t TicksPerHour = 36'000'000'000;
 
 /// Taps the main menu's balances, ad tile, free-ticket tile and ticket panel over the real shop and sandboxes, and
 /// reads the results back from the screen and the profile file.
@@ -93,7 +92,7 @@ TEST_F(MenuShopTest, TheTicketPanelShowsOnceTheTimerRunsCountsDownAndAWatchedAdT
     EXPECT_EQ(GetScene().FindByName(QStringLiteral("ticketTimer")), nullptr) << "hidden before the timer runs";
 
     const auto ready = server->Profile()->dailyRewardInfo->rewardReadyTime;
-    time.nowTicks = ready - 2 * TicksPerHour - TicksPerHour / 4;
+    time.nowTicks = ready - 2 * base::Ticks::PerHour - base::Ticks::PerHour / 4;
     base::CancellationSource stop;
     auto checker = dailyRewards->RunDailyRewardChecker(stop.Token());
     Settle(0.5);
@@ -114,7 +113,7 @@ TEST_F(MenuShopTest, TheTicketPanelShowsOnceTheTimerRunsCountsDownAndAWatchedAdT
     WatchAd(true);
     Settle();
     EXPECT_TRUE(shows("01:15:00"));
-    EXPECT_EQ(SavedProfile().dailyRewardInfo->rewardReadyTime, ready - TicksPerHour);
+    EXPECT_EQ(SavedProfile().dailyRewardInfo->rewardReadyTime, ready - base::Ticks::PerHour);
     stop.Cancel();
     Settle(1.1);
 }

@@ -1,4 +1,5 @@
 #include "ShopGame.h"
+#include "base/Ticks.h"
 #include "monetization/ads/SandboxAdView.h"
 #include "monetization/purchasing/PurchaseSheetView.h"
 #include "monetization/shop/BuyButton.h"
@@ -17,8 +18,6 @@ namespace {
 
 using rules::CurrencyId;
 using ::testing::ElementsAre;
-
-constexpr std::int64_t TicksPerHour = 36'000'000'000;
 
 /// Taps through the real shop windows and reads the balances back from the profile file.
 class ShopWindowsTest : public testing::ShopGame {
@@ -228,7 +227,7 @@ TEST_F(ShopWindowsTest, TheTicketPanelCountsDownAndAWatchedAdTakesAnHourOffAndMo
     auto checker = dailyRewards->RunDailyRewardChecker(stop.Token());
     Settle();
     const auto ready = server->Profile()->dailyRewardInfo->rewardReadyTime;
-    time.nowTicks = ready - TicksPerHour / 2;
+    time.nowTicks = ready - base::Ticks::PerHour / 2;
     auto shown = buyCurrency->Show({});
     Finish(shown);
     Settle();
@@ -244,7 +243,7 @@ TEST_F(ShopWindowsTest, TheTicketPanelCountsDownAndAWatchedAdTakesAnHourOffAndMo
     WatchAd(true);
     Settle();
     EXPECT_EQ(SavedBalance(CurrencyId::Hard), 2) << "the hour made the ticket due";
-    EXPECT_EQ(SavedProfile().dailyRewardInfo->rewardReadyTime, time.nowTicks + 24 * TicksPerHour);
+    EXPECT_EQ(SavedProfile().dailyRewardInfo->rewardReadyTime, time.nowTicks + 24 * base::Ticks::PerHour);
     ASSERT_EQ(notifications->sent.size(), reminders + 1);
     EXPECT_EQ(notifications->sent.back().seconds, 24 * 3600);
     EXPECT_EQ(notifications->sent.back().title, "Your free ticket is here");
@@ -252,7 +251,7 @@ TEST_F(ShopWindowsTest, TheTicketPanelCountsDownAndAWatchedAdTakesAnHourOffAndMo
     Tap(*watch);
     WatchAd(true);
     Settle();
-    EXPECT_EQ(SavedProfile().dailyRewardInfo->rewardReadyTime, time.nowTicks + 23 * TicksPerHour);
+    EXPECT_EQ(SavedProfile().dailyRewardInfo->rewardReadyTime, time.nowTicks + 23 * base::Ticks::PerHour);
     EXPECT_EQ(SavedBalance(CurrencyId::Hard), 2);
     stop.Cancel();
     Settle(1.1);

@@ -13,9 +13,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
 
-constexpr std::int64_t TicksPerHour = 36'000'000'000;
-constexpr std::int64_t TicksPerSecond = 10'000'000;
-
 /// Rewarded ads that the test ends.
 class ScriptedAds final : public IAdsService {
 public:
@@ -89,7 +86,7 @@ protected:
 };
 
 TEST_F(TicketTimerTest, ATicketDueAtStartIsGrantedFirstAndTheReminderPointsAtTheNextOne) {
-    SetReadyIn(-5 * TicksPerSecond);
+    SetReadyIn(-5 * base::Ticks::PerSecond);
     auto checker = Controller().RunDailyRewardChecker(stop.Token());
     EXPECT_TRUE(Controller().IsEnabled());
     EXPECT_EQ(Balance(CurrencyId::Hard), 1);
@@ -102,7 +99,7 @@ TEST_F(TicketTimerTest, ATicketDueAtStartIsGrantedFirstAndTheReminderPointsAtThe
     EXPECT_EQ(profiles.saved.size(), 1u) << "the checks that grant nothing save nothing";
 
     // A check once a second: the next ticket comes when the server clock reaches it.
-    time.nowTicks += 24 * TicksPerHour;
+    time.nowTicks += 24 * base::Ticks::PerHour;
     Second();
     EXPECT_EQ(Balance(CurrencyId::Hard), 2);
     EXPECT_EQ(notifications->sent.size(), 1u) << "a grant does not move the reminder";
@@ -111,16 +108,16 @@ TEST_F(TicketTimerTest, ATicketDueAtStartIsGrantedFirstAndTheReminderPointsAtThe
 }
 
 TEST_F(TicketTimerTest, TheRemainingTimeCountsDownAndGoesNegativeOnceDue) {
-    SetReadyIn(2 * TicksPerHour);
+    SetReadyIn(2 * base::Ticks::PerHour);
     EXPECT_EQ(Controller().GetRewardRemainTime(), std::chrono::hours(2));
-    time.nowTicks += 2 * TicksPerHour + 5 * TicksPerSecond;
+    time.nowTicks += 2 * base::Ticks::PerHour + 5 * base::Ticks::PerSecond;
     EXPECT_EQ(Controller().GetRewardRemainTime(), -std::chrono::seconds(5));
     EXPECT_EQ(Controller().GetSkipHoursAmount(), 1);
     EXPECT_EQ(Controller().GetTicketRewardsAmount(), 1);
 }
 
 TEST_F(TicketTimerTest, AWatchedAdTakesAnHourOffAndGrantsWhenThatMakesTheTicketDue) {
-    SetReadyIn(TicksPerSecond * 30 * 60);
+    SetReadyIn(base::Ticks::PerSecond * 30 * 60);
     auto watch = Controller().WatchAd({});
     EXPECT_THAT(analytics->Names(), ElementsAre("SpeedUpDailyRewardStarted"));
     adsService->End(ShowUnitAdResponse::State::Success);
@@ -139,7 +136,7 @@ TEST_F(TicketTimerTest, AWatchedAdTakesAnHourOffAndGrantsWhenThatMakesTheTicketD
 }
 
 TEST_F(TicketTimerTest, AnAdNotWatchedChangesNothing) {
-    SetReadyIn(TicksPerSecond * 30 * 60);
+    SetReadyIn(base::Ticks::PerSecond * 30 * 60);
     const auto ready = server->Profile()->dailyRewardInfo->rewardReadyTime;
     for (const auto state : {ShowUnitAdResponse::State::NotLoaded, ShowUnitAdResponse::State::Failed}) {
         analytics->events.clear();
