@@ -29,11 +29,14 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace app {
 namespace {
 
 using core::StateID;
+using ::testing::IsEmpty;
 using ::testing::Pair;
 using ::testing::UnorderedElementsAre;
 using SkinState = menus::SelectSkinButton::State;
@@ -200,6 +203,40 @@ protected:
         auto* action = GetScene().FindObjectOfType<menus::SelectSkinButton>();
         return action != nullptr && action->Object()->isVisible() ? action : nullptr;
     }
+    /// How many tabs or tiles (by their component) show; one that shows without its picture is named in `missing`.
+    template <typename Element>
+    int Shown(const char* image, const std::string& kind, std::vector<std::string>& missing) {
+        int shown = 0;
+        for (auto* element : GetScene().FindObjectsOfType<Element>()) {
+            if (!element->Object()->isVisible()) {
+                continue;
+            }
+            ++shown;
+            const auto* picture = element->property(image).template value<scene::Picture*>();
+            if (picture == nullptr || picture->Source().isEmpty() || picture->Color().alphaF() != 1) {
+                missing.push_back("the picture of the " + kind + " " + element->Config().id);
+            }
+        }
+        return shown;
+    }
+    /// What the dressing room on show still lacks: tabs, tiles, a picture of one of them, the action's words.
+    std::vector<std::string> Missing() {
+        std::vector<std::string> missing;
+        const int tabs = Shown<menus::SkinTypeUIElement>("typeImage", "tab", missing);
+        const int tiles = Shown<menus::SkinUIElement>("skinImage", "tile", missing);
+        if (tabs == 0 || tiles == 0) {
+            missing.emplace_back("the tabs or the tiles");
+        }
+        bool worded = false;
+        for (const char* label : {"buttonWithoutImageText", "buttonWithImageText"}) {
+            const auto* text = Action()->property(label).value<scene::Label*>();
+            worded = worded || (text != nullptr && text->isVisible() && !text->Text().isEmpty());
+        }
+        if (!worded) {
+            missing.emplace_back("the words of the action");
+        }
+        return missing;
+    }
     /// What the character on stage wears, by skin type.
     std::map<std::string, std::string> Worn(const QString& characterId) {
         for (auto* controller : GetScene().FindObjectsOfType<story::GenericController>(true)) {
@@ -356,13 +393,18 @@ TEST_F(MenusPlayTest, ALanguageChosenInTheSettingsLastsIntoTheNextRun) {
     EXPECT_EQ(episodes, QStringLiteral("Episodios")) << "the menu of the next run speaks the chosen language";
 }
 
-TEST_F(MenusPlayTest, TheDressingRoomPreviewsBuysAppliesAndConfirmsWhatTheHeroineThenWears) {
+TEST_F(MenusPlayTest, TheDressingRoomOpensWholeThenPreviewsBuysAppliesAndConfirmsWhatTheHeroineThenWears) {
     ASSERT_TRUE(StartAtTheMenu());
     ASSERT_TRUE(EnterStory());
+    // Frame by frame: the first frame that shows the dressing room shows all of it.
     for (int move = 0; move < 200 && Action() == nullptr; ++move) {
-        Move();
+        PlayOn();
+        for (int frame = 0; frame < 12 && Action() == nullptr; ++frame) {
+            Step();
+        }
     }
     ASSERT_NE(Action(), nullptr) << "the story opens the dressing room";
+    EXPECT_THAT(Missing(), IsEmpty());
     ASSERT_EQ(Popcorn(), 100);
     ASSERT_TRUE(RunUntil([this] { return Worn("KQ")["Outfit"] == "KQ_Outfit_Casual"; })) << "she is in view";
     const auto buy = [this] { return ShowsButton(QStringLiteral("UI/Buy")); };

@@ -1,9 +1,9 @@
 #include "menus/customization/SelectButtonPriceElement.h"
 
-#include "core/assets/IAssetUnloader.h"
-#include "menus/customization/SkinIcon.h"
+#include "menus/customization/CustomizationAssets.h"
 #include "model/proto/config/config.pm.h"
 #include "monetization/shop/IShopController.h"
+#include "platform/assets/Sprite.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"
 #include "rules/server/IServer.h"
@@ -30,11 +30,10 @@ std::optional<std::string> CurrencyIconAddress(CurrencyId currency) {
 
 void SelectButtonPriceElement::Init(std::shared_ptr<rules::IServer> server,
                                     std::shared_ptr<monetization::IShopController> shopController,
-                                    std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets) {
+                                    std::shared_ptr<CustomizationAssets> loaded) {
     _server = std::move(server);
     _shopController = std::move(shopController);
-    _assetUnloader = std::move(unloader);
-    _assets = &assets;
+    _loaded = std::move(loaded);
 }
 
 void SelectButtonPriceElement::SetPrice(const std::string& skinId) {
@@ -60,7 +59,7 @@ base::Task<> SelectButtonPriceElement::SetIcon(protomodel::shop::ShopItemConfig 
         _priceImage->setVisible(false);
         co_return;
     }
-    auto sprite = co_await LoadRecordedSprite(*_assets, *_assetUnloader, *address);
+    auto sprite = co_await _loaded->Load(*address, assets::Sprite::StaticKind);
     _priceImage->SetSprite(sprite.get());
     _priceImage->setVisible(true);
 }

@@ -9,12 +9,6 @@
 #include <memory>
 #include <string>
 
-namespace assets {
-class AssetSystem;
-}
-namespace core {
-class IAssetUnloader;
-}
 namespace monetization {
 class IShopController;
 }
@@ -23,6 +17,8 @@ class IServer;
 }
 
 namespace menus {
+
+class CustomizationAssets;
 
 /// The price on the skin action button's buy look: the currency price with its currency's icon, or the store price.
 class SelectButtonPriceElement : public scene::Component {
@@ -34,7 +30,7 @@ public:
     using Component::Component;
 
     void Init(std::shared_ptr<rules::IServer> server, std::shared_ptr<monetization::IShopController> shopController,
-              std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets);
+              std::shared_ptr<CustomizationAssets> loaded);
     /// Throws std::out_of_range for a skin or shop item that the catalogue lacks.
     void SetPrice(const std::string& skinId);
     base::Task<> SetIcon(protomodel::shop::ShopItemConfig item);
@@ -44,8 +40,7 @@ private:
     scene::Picture* _priceImage = nullptr;
     std::shared_ptr<rules::IServer> _server;
     std::shared_ptr<monetization::IShopController> _shopController;
-    std::shared_ptr<core::IAssetUnloader> _assetUnloader;
-    assets::AssetSystem* _assets = nullptr;
+    std::shared_ptr<CustomizationAssets> _loaded;
 };
 
 } // namespace menus

@@ -30,7 +30,7 @@ void SelectSkinButton::Init(Services services, std::function<void()> onContinue,
     _services = std::move(services);
     _onContinueButtonClicked = std::move(onContinue);
     _token = std::move(token);
-    _price->Init(_services.server, _services.shopController, _services.unloader, *_services.assets);
+    _price->Init(_services.server, _services.shopController, _services.loaded);
     _button->OnClick(this, [this] { OnClicked(); });
 }
 

@@ -14,12 +14,8 @@
 #include <optional>
 #include <string>
 
-namespace assets {
-class AssetSystem;
-}
 namespace core {
 class IAnalyticsService;
-class IAssetUnloader;
 class IGameSessionService;
 } // namespace core
 namespace monetization {
@@ -32,6 +28,7 @@ class IServer;
 
 namespace menus {
 
+class CustomizationAssets;
 class SelectButtonPriceElement;
 
 /// The customisation screen's action button: for the selected skin it continues, applies, buys or does nothing.
@@ -56,11 +53,10 @@ public:
     struct Services {
         std::shared_ptr<rules::IServer> server;
         std::shared_ptr<monetization::IShopController> shopController;
-        std::shared_ptr<core::IAssetUnloader> unloader;
         std::shared_ptr<monetization::IBuyCurrencyViewController> buyCurrency;
         std::shared_ptr<core::IAnalyticsService> analytics;
         std::shared_ptr<core::IGameSessionService> gameSession;
-        assets::AssetSystem* assets = nullptr;
+        std::shared_ptr<CustomizationAssets> loaded;
     };
     void Init(Services services, std::function<void()> onContinue, base::CancellationToken token);
     /// Throws std::out_of_range for a skin that the catalogue lacks.

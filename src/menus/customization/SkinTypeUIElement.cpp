@@ -1,8 +1,8 @@
 #include "menus/customization/SkinTypeUIElement.h"
 
 #include "base/Log.h"
-#include "core/assets/IAssetUnloader.h"
-#include "menus/customization/SkinIcon.h"
+#include "menus/customization/CustomizationAssets.h"
+#include "platform/assets/Sprite.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Picture.h"
 
@@ -14,13 +14,13 @@ void SkinTypeUIElement::OnCreated() {
 
 base::Task<> SkinTypeUIElement::Init(protomodel::skin::SkinTypeConfig config,
                                      std::function<void(const std::string&)> onSelected,
-                                     std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets) {
+                                     std::shared_ptr<CustomizationAssets> loaded) {
     _config = std::move(config);
     _onSelected = std::move(onSelected);
     _button->RemoveClickHandlers();
     _button->OnClick(this, [this] { _onSelected(_config.id); });
     try {
-        auto sprite = co_await LoadRecordedSprite(assets, *unloader, _config.image);
+        auto sprite = co_await loaded->Load(_config.image, assets::Sprite::StaticKind);
         _typeImage->SetSprite(sprite.get());
         _typeImage->SetColor(QColor::fromRgbF(1, 1, 1, 1));
     } catch (const base::OperationCancelled&) {

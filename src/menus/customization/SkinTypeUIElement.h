@@ -11,14 +11,9 @@
 #include <memory>
 #include <string>
 
-namespace assets {
-class AssetSystem;
-}
-namespace core {
-class IAssetUnloader;
-}
-
 namespace menus {
+
+class CustomizationAssets;
 
 /// One tab of the customisation screen: a skin type with its icon.
 class SkinTypeUIElement : public scene::Component {
@@ -32,7 +27,7 @@ public:
 
     /// Completes once the icon is set, or once its failed load is logged.
     base::Task<> Init(protomodel::skin::SkinTypeConfig config, std::function<void(const std::string&)> onSelected,
-                      std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets);
+                      std::shared_ptr<CustomizationAssets> loaded);
     void SetSelect(bool select) const { _selectableObjects.Select(select); }
     const protomodel::skin::SkinTypeConfig& Config() const { return _config; }
 

@@ -1,8 +1,8 @@
 #include "menus/customization/SkinUIElement.h"
 
 #include "base/Log.h"
-#include "core/assets/IAssetUnloader.h"
-#include "menus/customization/SkinIcon.h"
+#include "menus/customization/CustomizationAssets.h"
+#include "platform/assets/Sprite.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Picture.h"
 
@@ -10,7 +10,7 @@ namespace menus {
 
 base::Task<> SkinUIElement::Init(protomodel::skin::SkinConfig config,
                                  std::function<void(const std::string&)> onSelected,
-                                 std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets) {
+                                 std::shared_ptr<CustomizationAssets> loaded) {
     _config = std::move(config);
     _onSelected = std::move(onSelected);
     _button->RemoveClickHandlers();
@@ -19,18 +19,18 @@ base::Task<> SkinUIElement::Init(protomodel::skin::SkinConfig config,
         _onSelected(id);
         base::log::Info("{}", id);
     });
-    base::Forget(LoadIcon(std::move(unloader), assets));
+    base::Forget(LoadIcon(std::move(loaded)));
     co_return;
 }
 
-base::Task<> SkinUIElement::LoadIcon(std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets) {
+base::Task<> SkinUIElement::LoadIcon(std::shared_ptr<CustomizationAssets> loaded) {
     QColor kept = _skinImage->Color();
     kept.setAlphaF(0);
     _skinImage->SetColor(kept);
     kept.setAlphaF(1);
     const std::string address = _config.image;
     try {
-        auto sprite = co_await LoadRecordedSprite(assets, *unloader, address);
+        auto sprite = co_await loaded->Load(address, assets::Sprite::StaticKind);
         _skinImage->SetSprite(sprite.get());
     } catch (const base::OperationCancelled&) {
         throw;

@@ -11,14 +11,9 @@
 #include <memory>
 #include <string>
 
-namespace assets {
-class AssetSystem;
-}
-namespace core {
-class IAssetUnloader;
-}
-
 namespace menus {
+
+class CustomizationAssets;
 
 /// One tile of the customisation screen: a skin with its icon, its selected look and its applied look.
 class SkinUIElement : public scene::Component {
@@ -31,9 +26,10 @@ class SkinUIElement : public scene::Component {
 public:
     using Component::Component;
 
-    /// Completes at once; the icon arrives afterwards, the image staying transparent until then.
+    /// Completes at once; the icon follows once loaded (at once when it was loaded before), the image staying
+    /// transparent until then.
     base::Task<> Init(protomodel::skin::SkinConfig config, std::function<void(const std::string&)> onSelected,
-                      std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets);
+                      std::shared_ptr<CustomizationAssets> loaded);
     void SetSelect(bool select) const { _selectableObjects.Select(select); }
     void SetApplied(bool applied) const { _appliedObjects.Select(applied); }
     const protomodel::skin::SkinConfig& Config() const { return _config; }
@@ -43,7 +39,7 @@ private:
         return _selectableObjects.Property(this);
     }
     QQmlListProperty<scene::BaseSelectableUIElement> AppliedObjectsProperty() { return _appliedObjects.Property(this); }
-    base::Task<> LoadIcon(std::shared_ptr<core::IAssetUnloader> unloader, assets::AssetSystem& assets);
+    base::Task<> LoadIcon(std::shared_ptr<CustomizationAssets> loaded);
 
     SelectableLooks _selectableObjects;
     SelectableLooks _appliedObjects;

@@ -2,6 +2,7 @@
 
 #include "base/Awaitables.h"
 #include "core/assets/IAssetUnloader.h"
+#include "core/session/IGameSessionService.h"
 #include "core/windows/IUIService.h"
 #include "menus/customization/AppliedSkins.h"
 #include "menus/customization/ConfirmationWindowView.h"
@@ -11,6 +12,7 @@
 #include "menus/customization/SkinUIElement.h"
 #include "model/MetaConfigExt.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/Template.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Scene.h"
@@ -19,6 +21,7 @@
 #include "rules/server/MetaEvents.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace menus {
@@ -61,11 +64,12 @@ void SkinUIPanel::Construct(std::shared_ptr<rules::IServer> server, std::shared_
     _server = std::move(server);
     _assetUnloader = std::move(unloader);
     _uiService = std::move(uiService);
-    _assets = std::move(assets);
+    _session = gameSession;
+    _loaded = std::make_shared<CustomizationAssets>(std::move(assets));
     _engine = std::move(engine);
     _selectButton->Init(
-        {_server, std::move(shopController), _assetUnloader, std::move(buyCurrency), std::move(analytics),
-         std::move(gameSession), _assets.get()},
+        {_server, std::move(shopController), std::move(buyCurrency), std::move(analytics), std::move(gameSession),
+         _loaded},
         [this] { OnContinueButtonClicked(); }, base::CancellationToken{});
     _continueButton->OnClick(this, [this] { OnContinueButtonClicked(); });
 }
@@ -77,10 +81,42 @@ void SkinUIPanel::OnStarted() {
     }
     _ui = &engine->UI().Get(UIName);
     _ui->VisibilityChanged.Connect(*this, [this](bool visible) { OnVisibilityChanged(visible); });
-    // The show that made the screen starts it a frame later, so that show has to be caught up here.
+    base::Forget(Prepare());
+}
+
+base::Task<> SkinUIPanel::Prepare() {
+    co_await _loaded->Prepare(WantedBeforeTheFirstShow());
+    _prepared = true;
+    // A show that came first, such as the one that made the screen (it starts the screen a frame later), is caught
+    // up now.
     if (_ui->IsVisible()) {
         OnVisibilityChanged(true);
     }
+}
+
+std::vector<CustomizationAssets::Wanted> SkinUIPanel::WantedBeforeTheFirstShow() const {
+    std::vector<CustomizationAssets::Wanted> wanted{
+        {_skinTypeElementTemplate.toStdString(), assets::Template::StaticKind},
+        {_skinElementTemplate.toStdString(), assets::Template::StaticKind}};
+    const auto& config = *_server->Config();
+    const auto* story = config.stories.TryGet(_session->ActiveStoryId());
+    if (story == nullptr) {
+        return wanted;
+    }
+    std::set<std::string> icons;
+    for (const auto& [id, skin] : config.skins) {
+        if (std::ranges::find(story->characters, skin.characterId) == story->characters.end()) {
+            continue;
+        }
+        icons.insert(skin.image);
+        if (const auto* type = config.skinTypes.TryGet(skin.typeId)) {
+            icons.insert(type->image);
+        }
+    }
+    for (const std::string& icon : icons) {
+        wanted.emplace_back(icon, assets::Sprite::StaticKind);
+    }
+    return wanted;
 }
 
 void SkinUIPanel::OnVisibilityChanged(bool visible) {
@@ -88,6 +124,9 @@ void SkinUIPanel::OnVisibilityChanged(bool visible) {
         SetVisible(_confirmationPanel->Object(), false);
         SetVisible(_customizationPanel, false);
         return;
+    }
+    if (!_prepared) {
+        return; // out of sight until what it shows first has loaded, so it never shows half built
     }
     SetVisible(_customizationPanel, true);
     const std::string characterId = _engine->Engine()->GetVariables().GetText(CharacterVariable);
@@ -187,7 +226,7 @@ base::Task<> SkinUIPanel::InitSkinType(protomodel::skin::SkinTypeConfig type) {
     }
     const std::string id = type.id;
     co_await tab->Init(
-        std::move(type), [this](const std::string& typeId) { OnSkinTypeChanged(typeId); }, _assetUnloader, *_assets);
+        std::move(type), [this](const std::string& typeId) { OnSkinTypeChanged(typeId); }, _loaded);
     _skinTypes.emplace_back(id, tab);
 }
 
@@ -307,20 +346,14 @@ base::Task<> SkinUIPanel::CreateSkinUIElement(protomodel::skin::SkinConfig skin,
     tile->SetApplied(false);
     const std::string id = skin.id;
     co_await tile->Init(
-        std::move(skin), [this](const std::string& skinId) { OnSkinSelected(skinId); }, _assetUnloader, *_assets);
+        std::move(skin), [this](const std::string& skinId) { OnSkinSelected(skinId); }, _loaded);
     _skinUIElements[id] = tile;
     made[index] = tile;
 }
 
 base::Task<std::shared_ptr<assets::Template>> SkinUIPanel::LoadTemplate(QString address) {
-    if (const auto found = _templates.find(address); found != _templates.end()) {
-        co_return found->second;
-    }
-    auto loaded = std::static_pointer_cast<assets::Template>(
-        co_await _assets->LoadAsync(address.toStdString(), assets::Template::StaticKind));
-    _assetUnloader->AddResource(loaded);
-    _templates.emplace(address, loaded);
-    co_return loaded;
+    co_return std::static_pointer_cast<assets::Template>(
+        co_await _loaded->Load(address.toStdString(), assets::Template::StaticKind));
 }
 
 void SkinUIPanel::OnSkinSelected(const std::string& skinId) {

@@ -3,6 +3,7 @@
 #include "base/Container.h"
 #include "base/Listener.h"
 #include "base/Task.h"
+#include "menus/customization/CustomizationAssets.h"
 #include "model/SkinsBySkinType.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Component.h"
@@ -50,7 +51,8 @@ class SkinUIElement;
 ///
 /// A show reads the character from "G_CustomizationCharacter"; a show for the character already on the screen
 /// keeps it as it was left, one for another character rebuilds it with only that character's tabs. Builds run one
-/// after the other, never side by side.
+/// after the other, never side by side. The screen stays out of sight until what it shows first has loaded (it
+/// loads that when it starts, before any show), so that a show builds it whole at once.
 class SkinUIPanel : public scene::Component, public base::Listener {
     Q_OBJECT
     Q_PROPERTY(QString skinElementTemplate MEMBER _skinElementTemplate REQUIRED)
@@ -92,6 +94,9 @@ protected:
 
 private:
     void OnVisibilityChanged(bool visible);
+    /// Loads what the screen shows first, before it shows: the templates, and the icons of the story's characters.
+    base::Task<> Prepare();
+    std::vector<CustomizationAssets::Wanted> WantedBeforeTheFirstShow() const;
     base::Task<> Build(std::string characterId);
 
     std::vector<const protomodel::skin::SkinTypeConfig*> TypesByPriority() const;
@@ -130,11 +135,11 @@ private:
     std::shared_ptr<rules::IServer> _server;
     std::shared_ptr<core::IAssetUnloader> _assetUnloader;
     std::shared_ptr<core::IUIService> _uiService;
-    std::shared_ptr<assets::AssetSystem> _assets;
+    std::shared_ptr<core::IGameSessionService> _session;
+    std::shared_ptr<CustomizationAssets> _loaded;
     std::shared_ptr<IStoryScriptEngine> _engine;
     script::ManagedUI* _ui = nullptr;
 
-    std::map<QString, std::shared_ptr<assets::Template>> _templates;
     model::SkinsBySkinType _skinsByType;
     std::vector<std::pair<std::string, SkinTypeUIElement*>> _skinTypes;
     std::map<std::string, SkinUIElement*> _skinUIElements;
@@ -142,6 +147,7 @@ private:
     std::string _characterId;
     std::optional<std::string> _selectedSkinTypeId;
     std::optional<std::string> _selectedSkinId;
+    bool _prepared = false;
     bool _isSkinsLoad = false;
     bool _typeSelecting = false;
     bool _building = false;

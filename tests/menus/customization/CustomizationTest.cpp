@@ -6,6 +6,7 @@
 #include "core/assets/IAssetUnloader.h"
 #include "core/windows/UIEvents.h"
 #include "menus/customization/ConfirmationWindowView.h"
+#include "menus/customization/CustomizationAssets.h"
 #include "menus/customization/CustomizationTypes.h"
 #include "menus/customization/IStoryScriptEngine.h"
 #include "menus/customization/SelectButtonPriceElement.h"
@@ -14,6 +15,7 @@
 #include "menus/customization/SkinUIElement.h"
 #include "menus/customization/SkinUIPanel.h"
 #include "monetization/tickets/IBuyCurrencyViewController.h"
+#include "platform/assets/Sprite.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"
@@ -313,6 +315,27 @@ TEST_F(CustomizationTest, ShowBuildsTabsByPriorityAndTilesAppliedFirstThenByOrde
     TapTab("Accessory"); // its entry holds the empty text: nothing applied, nothing selected
     EXPECT_EQ(Tiles(), (std::vector<std::string>{"KQ_Accessory_Glasses"}));
     EXPECT_EQ(Action()->CurrentState(), State::Selected) << "the button stays on the skin selected before";
+}
+
+TEST_F(CustomizationTest, WhatTheScreenLoadedBeforehandComesAtOnceAndGoesBackWithTheScreen) {
+    const std::string icon = "KQ_Hair_Bob_Icon";
+    const auto sprite = assets::Sprite::StaticKind;
+    const int heldBefore = assetSystem.ReferenceCount(icon);
+    auto loaded = std::make_shared<CustomizationAssets>(
+        std::shared_ptr<assets::AssetSystem>(&assetSystem, [](assets::AssetSystem*) {}));
+    auto prepared = loaded->Prepare({{icon, sprite}, {"NoSuchIcon", sprite}, {icon, sprite}});
+    Settle();
+    ASSERT_TRUE(prepared.IsDone());
+    EXPECT_FALSE(prepared.IsFailed()) << "an asset that fails is left to whoever shows it";
+
+    auto again = loaded->Load(icon, sprite);
+    ASSERT_TRUE(again.IsDone()) << "handed out within the call";
+    EXPECT_EQ(again.Result()->Address(), icon);
+    EXPECT_EQ(assetSystem.ReferenceCount(icon), heldBefore + 1) << "two loads side by side hold it once";
+
+    loaded.reset();
+    Settle();
+    EXPECT_EQ(assetSystem.ReferenceCount(icon), heldBefore);
 }
 
 TEST_F(CustomizationTest, ActionButtonShowsWhatCanBeDoneWithTheSelectedSkin) {
