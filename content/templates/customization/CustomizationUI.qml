@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Matinee
 import theme
+import "../../story" as Story
 
 // The dressing room that story scripts show: the character stays in view above a sheet with the skin types as
 // tabs, the skins of the selected type as tiles, the action button and "Done"; "Done" asks before the story goes on.
@@ -63,13 +64,21 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.spaceM
                 }
-                Flow {
-                    id: tiles
-                    width: 3 * 300 + 2 * spacing
+                // One row of tiles that scrolls sideways when a type has more than fit, so the sheet keeps one
+                // height from one type to the next and leaves the character in view above it.
+                Scroller {
+                    id: tileRow
+                    width: sheet.width
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 42
-                    // Room for two rows, so the sheet keeps its height from one type to the next.
-                    height: 2 * 340 + spacing
+                    height: 340
+                    horizontal: true
+                    vertical: false
+
+                    Row {
+                        id: tiles
+                        x: Math.max(0, (tileRow.width - width) / 2)
+                        spacing: 42
+                    }
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -200,7 +209,7 @@ Item {
             cancelButtonTextKey: "UI/Customization_Keep_Browsing"
         }
 
-        Scrim {}
+        Story.StageScrim {}
         Card {
             anchors.centerIn: parent
             width: 900

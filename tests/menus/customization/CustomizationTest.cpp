@@ -24,6 +24,8 @@
 #include "platform/script/testing/TranscriptStage.h"
 
 #include <QPointer>
+#include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 namespace menus::testing {
@@ -262,8 +264,29 @@ protected:
         return false;
     }
     void TapTile(const std::string& skinId) {
+        BringIntoView(*TileItem(skinId));
         Tap(*TileItem(skinId));
         Settle();
+    }
+    /// Swipes the row of tiles sideways until the tile stands in the window, as a player would.
+    void BringIntoView(const QQuickItem& tile) {
+        QWindow& native = window->Native();
+        for (int swipe = 0; swipe < 10; ++swipe) {
+            const QPointF centre = tile.mapToScene(QPointF(tile.width() / 2, tile.height() / 2));
+            if (centre.x() > 0 && centre.x() < native.width()) {
+                return;
+            }
+            const QPoint from(native.width() / 2, centre.toPoint().y());
+            const QPoint to = from + QPoint(centre.x() > native.width() ? -native.width() / 3 : native.width() / 3, 0);
+            QTest::mousePress(&native, Qt::LeftButton, {}, from);
+            for (int move = 1; move <= 10; ++move) {
+                QTest::mouseMove(&native, from + (to - from) * move / 10, 16);
+                Step();
+            }
+            QTest::mouseMove(&native, to, 300); // held still, so the row does not flick on
+            QTest::mouseRelease(&native, Qt::LeftButton, {}, to, 16);
+            Settle();
+        }
     }
     void TapTab(const std::string& typeId) {
         Tap(*TabItem(typeId));
