@@ -81,10 +81,11 @@ Platform MakeLocalPlatform(scene::Window& window, std::shared_ptr<assets::AssetS
 }
 
 base::Task<core::LoadingView*> ShowStartupView(assets::AssetSystem& assetSystem, scene::Window& window) {
-    auto canvasTemplate = std::static_pointer_cast<assets::Template>(
-        co_await assetSystem.LoadAsync("LoaderCanvas", assets::AssetKind::Template));
-    auto screenTemplate = std::static_pointer_cast<assets::Template>(
-        co_await assetSystem.LoadAsync("LoadingScreen", assets::AssetKind::Template));
+    // Both templates load side by side: the screen needs the two.
+    auto canvasLoad = assetSystem.LoadAsync("LoaderCanvas", assets::AssetKind::Template);
+    auto screenLoad = assetSystem.LoadAsync("LoadingScreen", assets::AssetKind::Template);
+    auto canvasTemplate = std::static_pointer_cast<assets::Template>(co_await std::move(canvasLoad));
+    auto screenTemplate = std::static_pointer_cast<assets::Template>(co_await std::move(screenLoad));
     scene::Scene& scene = window.GetScene();
     QQuickItem* canvas = scene.Instantiate(canvasTemplate->Component(), nullptr);
     window.GetCanvas().Place(canvas, scene::Layer::Loading);
