@@ -362,7 +362,15 @@ bool Player::StoryMove(const Screen& screen) {
 }
 
 bool Player::ChooseStory(const Screen& screen) {
-    return Tap(screen, QStringLiteral("Stories/%1/Name").arg(_options.story));
+    const QString story = QStringLiteral("Stories/%1/Name").arg(_options.story);
+    const auto scrolls = screen.Of(TargetKind::Scroll);
+    if (screen.Button(story) != nullptr || scrolls.empty()) {
+        return Tap(screen, story);
+    }
+    // A story lower in the list shows once the list is scrolled: down a few times, then back up.
+    const QPointF swipe(0, scrolls.front().size.height() * 0.3 * (_choiceSwipes++ % 8 < 4 ? 1 : -1));
+    _pointer.Drag(scrolls.front().centre + swipe, scrolls.front().centre - swipe);
+    return true;
 }
 
 bool Player::ShowStoryInMenu(const Screen& screen) {

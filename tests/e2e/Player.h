@@ -86,6 +86,7 @@ private:
     int _episodesEnded = 0;
     QString _previousKind;
     int _menuSwipes = 0;
+    int _choiceSwipes = 0;
     int _looksTried = 0;
     bool _boughtTickets = false;
     std::uint64_t _frames = 0;
