@@ -156,14 +156,20 @@ void Player::Step() {
 void Player::AwaitBackgroundWork() {
     const assets::AssetSystem& assets = *_launch.GetGame().platform.assets;
     const auto deadline = std::chrono::steady_clock::now() + backgroundWorkAtMost;
-    while (assets.IsLoading() || base::DurableFile::IsWriting()) {
+    base::MainLoop& loop = base::MainLoop::Main();
+    // Work already queued goes first: it may start a read, which must not begin at the frame's own first drain,
+    // where a fast worker would hand its result to that frame and a slow one to the next.
+    while (loop.PendingCount() > 0 || assets.IsLoading() || base::DurableFile::IsWriting()) {
         if (std::chrono::steady_clock::now() > deadline) {
             Fail("a file read or write did not finish");
             return;
         }
+        if (loop.Drain() > 0) {
+            continue;
+        }
         // A template's compilation reports through the event loop, a worker's result through the main loop.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(1));
+        loop.WaitAndDrain(std::chrono::milliseconds(1));
     }
 }
 
