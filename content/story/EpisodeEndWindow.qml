@@ -97,7 +97,11 @@ Item {
 
         Card {
             id: card
-            width: 960
+            objectName: "endCard"
+            // On a screen wider than a phone's the card widens and sets the reward's two buttons side by side,
+            // which keeps it within the screen's height.
+            readonly property bool wide: scroll.width >= 1400
+            width: wide ? 1360 : 960
             height: column.implicitHeight + 2 * Theme.spaceM
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(Theme.spaceS, (scroll.height - height) / 2)
@@ -162,8 +166,22 @@ Item {
                                 color: Theme.popcorn
                             }
                         }
-                        PrimaryButton { id: takeReward; objectName: "takeReward"; width: parent.width; term: "Story/Episode_End_Take_Reward" }
-                        QuietButton { id: doubleReward; objectName: "doubleReward"; width: parent.width; term: "Story/Episode_End_Double_Reward" }
+                        Flow {
+                            width: parent.width
+                            spacing: card.wide ? Theme.spaceS : Theme.spaceXS
+                            PrimaryButton {
+                                id: takeReward
+                                objectName: "takeReward"
+                                width: card.wide ? (parent.width - parent.spacing) / 3 : parent.width
+                                term: "Story/Episode_End_Take_Reward"
+                            }
+                            QuietButton {
+                                id: doubleReward
+                                objectName: "doubleReward"
+                                width: card.wide ? parent.width - parent.spacing - takeReward.width : parent.width
+                                term: "Story/Episode_End_Double_Reward"
+                            }
+                        }
                     }
                 }
 

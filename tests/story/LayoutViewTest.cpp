@@ -4,6 +4,7 @@
 #include "story/answers/ChangingChoiceHeight.h"
 #include "story/answers/ChangingDialoguePanelHeight.h"
 #include "story/answers/ChoicePanelTransition.h"
+#include "story/episode_end/EpisodeKeyDecisionsView.h"
 #include "story/stage/AnchoredBox.h"
 
 #include <QDir>
@@ -52,6 +53,16 @@ protected:
         QQuickItem* bar =
             GetScene().Instantiate(barTemplate->Component(), GetCanvas().LayerItem(scene::Layer::Screens), container);
         GetCanvas().Place(bar, scene::Layer::Screens);
+    }
+    /// Two key decisions as long as the stories' own, which make the end card as tall as a real episode's.
+    void ShowTwoDecisions(core::AssetUnloader& rows) {
+        protomodel::config::MetaConfig config;
+        for (const char* id : {"Told", "Kept"}) {
+            protomodel::decisions::KeyDecisionsConfig decision;
+            decision.Description = "You told Ms Marlow that Ethan had known about the catwalk all along.";
+            config.keyDecisions.Add(id, decision);
+        }
+        GetScene().FindObjectOfType<EpisodeKeyDecisionsView>(true)->Init({"Told"}, {"Kept"}, rows, config);
     }
     QRectF OnScreen(const char* name) {
         QQuickItem* item = Find(QString::fromLatin1(name));
@@ -238,6 +249,8 @@ TEST_F(LayoutViewTest, TheEndOfAnEpisodeDimsTheWholeScreenAndKeepsItsCardClearOf
     for (const int height : {1920, 2400, 1440}) { // a phone, a tall phone, a tablet held upright
         window->Native().resize(540, height / 2);
         end.Show();
+        core::AssetUnloader decisions;
+        ShowTwoDecisions(decisions);
         Settle();
         const QRectF screen(0, 0, window->Native().width(), window->Native().height());
         EXPECT_TRUE(OnScreen("endScrim").contains(screen)) << height;
@@ -247,7 +260,10 @@ TEST_F(LayoutViewTest, TheEndOfAnEpisodeDimsTheWholeScreenAndKeepsItsCardClearOf
         }
         EXPECT_FALSE(room.intersects(OnScreen("personalityChips"))) << height;
         EXPECT_TRUE(screen.contains(room)) << height;
+        // The whole card shows at once, from its title to its last button.
+        EXPECT_TRUE(room.contains(OnScreen("endCard"))) << height;
         end.Hide();
+        decisions.Dispose();
         Settle();
     }
 }
