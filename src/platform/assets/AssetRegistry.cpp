@@ -15,6 +15,10 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#ifdef MATINEE_THREAD_SANITIZER
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace assets {
 
 namespace {
@@ -39,6 +43,27 @@ std::optional<QByteArray> ReadCounting(const QString& path, ByteCounter& counter
     }
     return bytes;
 }
+
+/// One read for the workers. Qt's pool hands it to a worker under a lock of its own, which the thread sanitizer
+/// cannot see; in that build the job tells it of the hand-off, so that it checks what the read itself touches.
+class WorkerJob final : public QRunnable {
+public:
+    explicit WorkerJob(std::function<void()> work) : _work(std::move(work)) {
+#ifdef MATINEE_THREAD_SANITIZER
+        __tsan_release(this);
+#endif
+    }
+
+    void run() override {
+#ifdef MATINEE_THREAD_SANITIZER
+        __tsan_acquire(this);
+#endif
+        _work();
+    }
+
+private:
+    std::function<void()> _work;
+};
 
 struct ReadResult {
     std::shared_ptr<Asset> asset;
@@ -185,8 +210,8 @@ void AssetRegistry::StartRead(const ManifestEntry& entry, const std::shared_ptr<
     } else {
         job->counter->total = QFileInfo(path).size();
     }
-    _workers.start([registry = weak_from_this(), kind = entry.kind, address = entry.address, path, atlasFiles,
-                    counter = job->counter] {
+    _workers.start(new WorkerJob([registry = weak_from_this(), kind = entry.kind, address = entry.address, path,
+                                  atlasFiles, counter = job->counter] {
         ReadResult result;
         switch (kind) {
         case AssetKind::Text:
@@ -204,7 +229,7 @@ void AssetRegistry::StartRead(const ManifestEntry& entry, const std::shared_ptr<
                 self->Complete(address, result.asset, result.error);
             }
         });
-    });
+    }));
 }
 
 void AssetRegistry::StartCompile(const ManifestEntry& entry, const std::shared_ptr<FileJob>& job) {

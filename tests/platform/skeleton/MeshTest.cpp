@@ -11,6 +11,8 @@ namespace skeleton::test {
 long allocations = 0;
 } // namespace skeleton::test
 
+// The thread sanitizer's runtime brings its own operator new, which a program may not replace.
+#ifndef MATINEE_THREAD_SANITIZER
 // Counts every allocation of this test program, so a test can show that a stretch of work makes none.
 void* operator new(std::size_t size) {
     ++skeleton::test::allocations;
@@ -25,6 +27,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace skeleton {
 namespace {
@@ -105,6 +108,9 @@ private:
 };
 
 TEST(SkeletonMesh, ARedrawAllocatesNothing) {
+#ifdef MATINEE_THREAD_SANITIZER
+    GTEST_SKIP() << "this build cannot count allocations";
+#endif
     AnimatedSkeleton figure(Load(SmallSkeleton()));
     figure.Tracks().SetAnimation(0, "slide", true);
     figure.Tracks().SetAnimation(1, "fade", true);
