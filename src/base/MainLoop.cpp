@@ -10,15 +10,13 @@ MainLoop& MainLoop::Main() {
 }
 
 void MainLoop::Post(Work work) {
-    std::function<void()> wakeUp;
-    {
-        std::lock_guard lock(_mutex);
-        _queue.push_back(std::move(work));
-        wakeUp = _wakeUp;
-    }
+    // All under the lock, so that by the time the main loop can take the work the posting thread is done with the
+    // loop and with the hook's owner: the program may end, and its window go, as soon as the last write has landed.
+    std::lock_guard lock(_mutex);
+    _queue.push_back(std::move(work));
     _posted.notify_all();
-    if (wakeUp) {
-        wakeUp();
+    if (_wakeUp) {
+        _wakeUp();
     }
 }
 

@@ -29,7 +29,8 @@ public:
     /// Waits up to the timeout for work to arrive, then drains. Answers whether any work ran.
     bool WaitAndDrain(std::chrono::milliseconds timeout);
 
-    /// Called after every Post, on the posting thread; the hook must only schedule a Drain on the main thread.
+    /// Called after every Post, on the posting thread; the hook must only schedule a Drain on the main thread, and
+    /// must not call back into the loop. Once this returns, no Post still calls the old hook.
     void SetWakeUp(std::function<void()> wakeUp);
 
     std::size_t PendingCount() const;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -38,6 +39,31 @@ TEST(MainLoopTest, WorkPostedFromWorkersRunsOnTheDrainingThreadInOrder) {
     EXPECT_EQ(wakeUps, 100);
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(ran[i], i);
+    }
+}
+
+// The program ends, and its window goes, as soon as the last write's completion has run; the worker that posted it
+// must be done with the loop and with the window's wake-up by then.
+TEST(MainLoopTest, AWorkerIsDoneWithTheLoopAndItsWakeUpOnceItsWorkCanRun) {
+    for (int round = 0; round < 50; ++round) {
+        auto loop = std::make_unique<MainLoop>();
+        auto wakeUps = std::make_unique<int>(0); // what the hook's owner holds; not atomic: the loop's lock guards it
+        loop->SetWakeUp([counter = wakeUps.get()] {
+            for (int i = 0; i < 1000; ++i) {
+                std::this_thread::yield(); // a wake-up that takes its time, as posting to a busy window's queue may
+            }
+            ++*counter;
+        });
+        bool ran = false;
+        std::thread worker([&] { loop->Post([&] { ran = true; }); });
+        while (!ran) {
+            ASSERT_TRUE(loop->WaitAndDrain(5s)) << "posted work never arrived";
+        }
+        loop->SetWakeUp({});
+        EXPECT_EQ(*wakeUps, 1);
+        wakeUps.reset();
+        loop.reset();
+        worker.join();
     }
 }
 
