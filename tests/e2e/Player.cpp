@@ -202,6 +202,11 @@ Screen Player::Look() {
     if (_trace.is_open()) {
         _trace << _frames << ' ' << screen.Kind().toStdString() << ' ' << std::hex << screen.Fingerprint() << std::dec
                << '\n';
+        // What changed is spelled out once, so that two traces that part show how.
+        if (screen.Fingerprint() != _tracedFingerprint) {
+            _trace << "  " << screen.Describe().toStdString() << '\n';
+            _tracedFingerprint = screen.Fingerprint();
+        }
     }
     if (!_kindsMet.contains(screen.Kind())) {
         _kindsMet.insert(screen.Kind());

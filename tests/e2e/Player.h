@@ -83,6 +83,7 @@ private:
     QSet<QString> _shotsPending;
     std::optional<std::string> _fault;
     std::ofstream _trace;
+    std::size_t _tracedFingerprint = 0; ///< of the last look spelled out in the trace
     int _episodesEnded = 0;
     QString _previousKind;
     int _menuSwipes = 0;

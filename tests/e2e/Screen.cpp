@@ -172,9 +172,9 @@ void Mix(std::size_t& hash, std::size_t value) {
 class Reader {
 public:
     Reader(QQuickWindow& window, std::vector<QString>& views, std::vector<QPointer<QQuickItem>>& viewObjects,
-           std::vector<Target>& targets, std::size_t& hash)
+           std::vector<Target>& targets, std::vector<QString>& texts, std::size_t& hash)
         : _window(window), _bounds(QPointF(0, 0), window.size()), _views(views), _viewObjects(viewObjects),
-          _targets(targets), _hash(hash) {}
+          _targets(targets), _texts(texts), _hash(hash) {}
 
     void Visit(QQuickItem* item, qreal opacity) {
         opacity *= item->opacity();
@@ -183,7 +183,8 @@ public:
         }
         NoteViews(*item);
         if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
-            Mix(_hash, qHash(item->property("text").toString()));
+            _texts.push_back(item->property("text").toString());
+            Mix(_hash, qHash(_texts.back()));
         }
         if (const auto kind = KindOf(*item); kind && item->isEnabled()) {
             NoteTarget(*item, *kind);
@@ -231,6 +232,7 @@ private:
     std::vector<QString>& _views;
     std::vector<QPointer<QQuickItem>>& _viewObjects;
     std::vector<Target>& _targets;
+    std::vector<QString>& _texts;
     std::size_t& _hash;
 };
 
@@ -247,7 +249,7 @@ bool Target::Within(const QString& objectName) const {
 
 Screen Screen::Read(QQuickWindow& window) {
     Screen screen;
-    Reader(window, screen._views, screen._viewObjects, screen._targets, screen._fingerprint)
+    Reader(window, screen._views, screen._viewObjects, screen._targets, screen._texts, screen._fingerprint)
         .Visit(window.contentItem(), 1.0);
     // A window shown inside a screen may draw below the screen's own bar, so any window beats the screens.
     static const QStringList screens = {QStringLiteral("story-choice"), QStringLiteral("main-menu"),
@@ -262,6 +264,24 @@ Screen Screen::Read(QQuickWindow& window) {
     // Front first: what is drawn last takes a tap first.
     std::reverse(screen._targets.begin(), screen._targets.end());
     return screen;
+}
+
+QString Screen::Describe() const {
+    static const char* const kindNames[] = {"button", "area", "input", "slider", "dropdown", "scroll"};
+    QStringList targets;
+    for (const Target& target : _targets) {
+        targets << QStringLiteral("%1 %2 \"%3\" at %4,%5")
+                       .arg(QLatin1String(kindNames[int(target.kind)]), target.name, target.text)
+                       .arg(int(target.centre.x()))
+                       .arg(int(target.centre.y()));
+    }
+    QStringList texts;
+    for (const QString& text : _texts) {
+        texts << QLatin1Char('"') + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('"');
+    }
+    return QStringLiteral("views %1; texts %2; targets %3")
+        .arg(QStringList(_views.begin(), _views.end()).join(QLatin1Char('>')), texts.join(QLatin1Char(' ')),
+             targets.join(QStringLiteral("; ")));
 }
 
 bool Target::Within(const QQuickItem* ancestor) const {

@@ -51,6 +51,8 @@ public:
 
     /// Changes whenever what the screen shows or offers changes: its views, targets and texts.
     std::size_t Fingerprint() const { return _fingerprint; }
+    /// One line of what the fingerprint is made of: the views, the texts shown and the targets with their places.
+    QString Describe() const;
 
     /// The topmost item that a press at the point reaches.
     static QQuickItem* ItemAt(QQuickWindow& window, QPointF point);
@@ -60,6 +62,7 @@ private:
     std::vector<QString> _views;
     std::vector<QPointer<QQuickItem>> _viewObjects;
     std::vector<Target> _targets;
+    std::vector<QString> _texts; ///< every text shown, back to front
     std::size_t _fingerprint = 0;
 };
 
