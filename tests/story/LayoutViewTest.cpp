@@ -170,6 +170,32 @@ TEST_F(LayoutViewTest, TheDialogueBoxFitsALineThatShowsWholeAtOnce) {
     EXPECT_DOUBLE_EQ(DialogueBox()->height(), text->height() + ChangingDialoguePanelHeight::Offset);
 }
 
+TEST_F(LayoutViewTest, TheDialogueBoxFitsALongLineThatTheStoryResumesOn) {
+    Play("Vince: The critics are coming over, and every one of them has a notebook, a question and a deadline, so "
+         "we had better know what to tell them.\nVince: After.",
+         "resumed", 30);
+    host->Engine()->Input().Continue(); // shows the whole line
+    Seconds(0.3);
+    auto save = host->Engine()->State().SaveGame("slot");
+    Settle([&] { return save.IsDone(); });
+    ASSERT_TRUE(save.IsDone());
+    save.Result();
+
+    host->DestroyEngine();
+    Frames(2);
+    auto start = host->StartEngine();
+    SettleWhileWorking([&] { return start.IsDone(); });
+    start.Result();
+    auto load = host->Engine()->State().LoadGame("slot");
+    SettleWhileWorking([&] { return load.IsDone(); });
+    load.Result();
+    Seconds(0.3);
+    QQuickItem* text = Find("dialogueText");
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->height(), 2 * 60) << "the resumed line takes several rows";
+    EXPECT_DOUBLE_EQ(DialogueBox()->height(), text->height() + ChangingDialoguePanelHeight::Offset);
+}
+
 TEST_F(LayoutViewTest, EachAnswerIsAsTallAsItsTextAndATouchTargetAtLeast) {
     Start();
     Play("Vince: Pick.\n@choice \"Short\"\n@choice \"A much longer answer that has to wrap onto a second line, and "

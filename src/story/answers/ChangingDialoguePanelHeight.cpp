@@ -8,6 +8,11 @@ namespace story {
 void ChangingDialoguePanelHeight::OnEnabled() {
     _recordedTextHeight = _storyText->height();
     _recordedWidth = _background->width();
+    // A box that comes up over a line already whole (a story resumed from its save) would otherwise keep the
+    // template's height however many rows that line has, as its height never changes afterwards.
+    if (_recordedTextHeight + Offset > _background->height()) {
+        ChangingHeight();
+    }
     script::Engine* engine = _engineHost ? _engineHost->Engine() : nullptr;
     if (engine == nullptr || _subscribed) {
         return;
