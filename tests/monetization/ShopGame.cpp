@@ -47,7 +47,9 @@ void ShopGame::Start() {
                                                                                        {"popcorn_medium", 2.49},
                                                                                        {"popcorn_large", 5.99},
                                                                                        {"tickets_small", 1.99},
-                                                                                       {"tickets_medium", 5.49}},
+                                                                                       {"tickets_medium", 5.49},
+                                                                                       {"tickets_large", 9.99},
+                                                                                       {"popcorn_bucket", 12.99}},
                                                          *sheet);
     validator = std::make_unique<StoreReceiptValidator>(sandboxStore->Signer());
     server = std::make_shared<rules::LocalServer>(*profiles, *configCreator, resetter, time, tickets, random, wallClock,

@@ -93,21 +93,25 @@ TEST_F(ShopWindowsTest, TheShopListsTheCategoryTabsAndRowsInPriorityOrder) {
     }
     EXPECT_THAT(tabs, ElementsAre("offers", "popcorn", "tickets"));
     EXPECT_TRUE(Shop()->Categories()->Tabs()[0]->IsSelected()) << "an empty category opens the first tab";
-    EXPECT_TRUE(Shop()->Items()->Rows().empty()) << "the offers tab has only the offer";
     ASSERT_NE(Tile("starter_offer"), nullptr);
+    const auto rows = [this] {
+        std::vector<std::vector<std::string>> rows;
+        for (auto* row : Shop()->Items()->Rows()) {
+            std::vector<std::string> tiles;
+            for (auto* tile : row->Object()->findChildren<ShopItemSlot*>()) {
+                if (tile->Object()->isVisible()) {
+                    tiles.push_back(tile->Item().id);
+                }
+            }
+            rows.push_back(tiles);
+        }
+        return rows;
+    };
+    EXPECT_THAT(rows(), ElementsAre(ElementsAre("season_pass"), ElementsAre("popcorn_bucket")))
+        << "the offer itself stays out of its category's list";
 
     ShowCategory("popcorn");
-    std::vector<std::vector<std::string>> rows;
-    for (auto* row : Shop()->Items()->Rows()) {
-        std::vector<std::string> tiles;
-        for (auto* tile : row->Object()->findChildren<ShopItemSlot*>()) {
-            if (tile->Object()->isVisible()) {
-                tiles.push_back(tile->Item().id);
-            }
-        }
-        rows.push_back(tiles);
-    }
-    EXPECT_THAT(rows, ElementsAre(ElementsAre("soft_xs_2", "soft_s"), ElementsAre("soft_m"), ElementsAre("soft_l")));
+    EXPECT_THAT(rows(), ElementsAre(ElementsAre("soft_xs_2", "soft_s"), ElementsAre("soft_m"), ElementsAre("soft_l")));
     EXPECT_FALSE(Shop()->Categories()->Tabs()[0]->IsSelected());
     EXPECT_TRUE(Shop()->Categories()->Tabs()[1]->IsSelected());
 }
