@@ -21,9 +21,12 @@ done
 if ! diff "$work/first.trace" "$work/second.trace" >"$work/difference"; then
     echo "the two runs parted; the first difference (frame, kind, fingerprint, and what the screen showed):" >&2
     head -n 12 "$work/difference" >&2
-    # The log's lines without their clock times: what the game did differently.
+    # The log's lines without what differs in any two runs (the times of day, durations and data folders): what
+    # the game did differently.
     for run in first second; do
-        sed -E 's/^[0-9:.]+ //; s/(Execution time: )[0-9]+/\1/; /\[Autoplay\] [0-9]+ frames/d' "$work/$run.log" >"$work/$run.events"
+        sed -E -e 's/^[0-9:.]+ //; s/(Execution time: )[0-9]+/\1/; /\[Autoplay\] [0-9]+ frames/d' \
+            -e 's#[^ ]*/(first|second)\b#FOLDER#g; s#[0-9]+[-/][0-9]+[-/][0-9]+[ T][0-9:]+Z?#TIME#g' \
+            "$work/$run.log" >"$work/$run.events"
     done
     echo "the first difference in what the two runs logged:" >&2
     diff "$work/first.events" "$work/second.events" | head -n 12 >&2 || true
