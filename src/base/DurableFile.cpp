@@ -130,8 +130,32 @@ WriteResult WriteNow(const fs::path& target, const std::string& content) {
     return {true, {}};
 }
 
+/// The thread of a path's running write. It is joined once its result is taken, so that no writer outlives the
+/// write it did; one still running when the program ends (a write slower than the wait for writes) is let go.
+struct Writer {
+    std::thread thread;
+
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer(Writer&&) noexcept = default;
+    Writer& operator=(const Writer&) = delete;
+    Writer& operator=(Writer&&) = delete;
+    ~Writer() {
+        if (thread.joinable()) {
+            thread.detach();
+        }
+    }
+    /// Waits for a thread that has already handed over its result: it only has its own end left to run.
+    void Join() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+};
+
 /// What is under way for one path. Touched on the main loop only.
 struct PathWrites {
+    Writer writer;
     std::vector<CompletionSource<WriteResult>> current;
     std::optional<std::string> next;
     std::vector<CompletionSource<WriteResult>> waitingForNext;
@@ -149,6 +173,7 @@ void OnWritten(const fs::path& path, const WriteResult& result) {
     if (found == Writes().end()) {
         return;
     }
+    found->second.writer.Join();
     auto finished = std::move(found->second.current);
     found->second.current.clear();
     if (found->second.next) {
@@ -174,13 +199,13 @@ std::unordered_set<std::string>& Written() {
 
 void Start(const fs::path& path, std::string content) {
     const bool first = Written().insert(path.string()).second;
-    std::thread([path, content = std::move(content), first] {
+    Writes()[path.string()].writer.thread = std::thread([path, content = std::move(content), first] {
         if (first) {
             RemoveLeftTemporaries(path);
         }
         WriteResult result = WriteNow(path, content);
         MainLoop::Main().Post([path, result = std::move(result)] { OnWritten(path, result); });
-    }).detach();
+    });
 }
 
 } // namespace

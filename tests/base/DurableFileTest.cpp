@@ -83,6 +83,22 @@ TEST_F(DurableFileTest, WritesToOnePathRunInTurnAndTheNewestContentWins) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"profile"});
 }
 
+/// The threads of this process, the main one included.
+std::size_t ThreadCount() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+TEST_F(DurableFileTest, AWritesThreadHasEndedWhenItsResultIsTaken) {
+    // A writer still running after its write would outlive the program that ends right after its last save.
+    const std::size_t before = ThreadCount();
+    const fs::path file = folder / "profile";
+    for (int i = 0; i < 100; ++i) {
+        Task<DurableFile::WriteResult> write = DurableFile::Write(file, std::string(4096, 'p'));
+        ASSERT_TRUE(Await(write).ok);
+        ASSERT_EQ(ThreadCount(), before) << "after write " << i;
+    }
+}
+
 TEST_F(DurableFileTest, AFailedWriteIsReportedWithItsReasonAndLeavesNothingBehind) {
     Task<DurableFile::WriteResult> noFolder = DurableFile::Write(folder / "missing" / "file", "x");
     DurableFile::WriteResult result = Await(noFolder);
