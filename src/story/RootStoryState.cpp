@@ -303,11 +303,14 @@ base::Task<> RootStoryState::Exit() {
     base::log::Info("[RootStoryState::Exit] analytics track disposed");
     _resource->Dispose();
     base::log::Info("[RootStoryState::Exit] resource disposed");
-    if (script::Engine* engine = _engineHost->Engine()) {
+    if (_engineHost->Engine() != nullptr) {
         co_await base::WaitUntil([this] { return _runningSaves == 0; });
-        base::log::Info("[RootStoryState::Exit] state reset started");
-        co_await engine->State().ResetState();
-        base::log::Info("[RootStoryState::Exit] state reset ended");
+        // Looked up again after the wait, which the engine's host may not have outlived with its engine.
+        if (script::Engine* engine = _engineHost->Engine()) {
+            base::log::Info("[RootStoryState::Exit] state reset started");
+            co_await engine->State().ResetState();
+            base::log::Info("[RootStoryState::Exit] state reset ended");
+        }
     }
     _engineHost->DestroyEngine();
     base::log::Info("[RootStoryState::Exit] engine destroyed");

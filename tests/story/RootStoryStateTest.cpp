@@ -123,12 +123,12 @@ public:
                                                                    server.Config()->stories.At("School"), episode));
         Settle();
     }
-    /// Runs frames until `done`, or until nothing has come back from the workers for a while; file and template
-    /// work takes real time on workers.
+    /// Runs frames until `done`, or without it until nothing has come back from the workers for a while; file and
+    /// template work takes real time on workers, longer on a loaded machine.
     void Settle(const std::function<bool()>& done = {}) {
         QElapsedTimer quiet;
         quiet.start();
-        for (int frame = 0; frame < 3000 && quiet.elapsed() < 150 && !(done && done()); ++frame) {
+        for (int frame = 0; frame < 3000 && (done || quiet.elapsed() < 150) && !(done && done()); ++frame) {
             Frames(1);
             QCoreApplication::processEvents();
             if (base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(1))) {
@@ -219,14 +219,16 @@ TEST_F(RootStoryStateTest, AStoryResumesFromTheSlotOfItsScriptAndADamagedSlotSta
     host->Engine()->Input().Continue();
     Settle();
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Second script.", "Dialogue: Second line."}));
-    state->ReturnBack();
-    Settle();
+    const auto leave = [&] {
+        state->ReturnBack();
+        Settle([&] { return host->Engine() == nullptr; }); // the exit ends with the engine, after the slot's write
+    };
+    leave();
 
     Play();
     EXPECT_EQ(Seen(), (Lines{"Dialogue hidden", "sounds stop", "Dialogue: Second line."}))
         << "the exit reset the stage, then the story resumed where the slot was saved";
-    state->ReturnBack();
-    Settle();
+    leave();
 
     WriteSlot("e1_Script2", "{ this is no saved game");
     LogCapture log;
@@ -342,6 +344,25 @@ TEST_F(RootStoryStateTest, AFailedEntryTellsThePlayerAndGoesBackToTheMenu) {
                   0)
             << c.what;
     }
+}
+
+TEST_F(RootStoryStateTest, AnEngineThatGoesWhileTheExitWaitsForAnAutosaveIsLeftAlone) {
+    Start();
+    Play();
+    host->Engine()->Input().Continue(); // the save of e1_Script2 starts
+    for (int frame = 0; frame < 300 && !SlotExists("e1_Script2"); ++frame) {
+        base::FrameClock::Main().Advance(std::chrono::milliseconds(16)); // the write cannot report back meanwhile
+    }
+    auto exit = machine->Fire(core::StateTrigger::ToRootMenu,
+                              std::make_shared<core::RootMenuStateRequest>(server.Config()->stories.At("School")));
+    base::FrameClock::Main().Advance(std::chrono::milliseconds(16));
+    ASSERT_FALSE(exit.IsDone()) << "the exit waits for the autosave";
+
+    host->DestroyEngine(); // its host lets the engine go while the exit waits
+    Settle([&] { return exit.IsDone(); });
+    ASSERT_TRUE(exit.IsDone());
+    exit.Result();
+    EXPECT_EQ(machine->State(), core::StateID::RootMenu);
 }
 
 TEST_F(RootStoryStateTest, TheExitWaitsForARunningAutosave) {
