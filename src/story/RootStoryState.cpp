@@ -305,7 +305,7 @@ base::Task<> RootStoryState::Exit() {
     base::log::Info("[RootStoryState::Exit] resource disposed");
     if (_engineHost->Engine() != nullptr) {
         co_await base::WaitUntil([this] { return _runningSaves == 0; });
-        // Looked up again after the wait, which the engine's host may not have outlived with its engine.
+        // Looked up again after the wait: the host may have let its engine go meanwhile.
         if (script::Engine* engine = _engineHost->Engine()) {
             base::log::Info("[RootStoryState::Exit] state reset started");
             co_await engine->State().ResetState();
