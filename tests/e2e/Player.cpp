@@ -207,6 +207,11 @@ Screen Player::Look() {
             _trace << "  " << screen.Describe().toStdString() << '\n';
             _tracedFingerprint = screen.Fingerprint();
         }
+        // Not compared between runs, but kept to tell why two runs parted after the same move.
+        if (const QString hidden = screen.DescribeHidden(); hidden != _tracedHidden) {
+            _trace << "  # " << hidden.toStdString() << '\n';
+            _tracedHidden = hidden;
+        }
     }
     if (!_kindsMet.contains(screen.Kind())) {
         _kindsMet.insert(screen.Kind());

@@ -84,6 +84,7 @@ private:
     std::optional<std::string> _fault;
     std::ofstream _trace;
     std::size_t _tracedFingerprint = 0; ///< of the last look spelled out in the trace
+    QString _tracedHidden;              ///< the last hidden state written to the trace
     int _episodesEnded = 0;
     QString _previousKind;
     int _menuSwipes = 0;

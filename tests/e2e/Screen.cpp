@@ -284,6 +284,23 @@ QString Screen::Describe() const {
              targets.join(QStringLiteral("; ")));
 }
 
+QString Screen::DescribeHidden() const {
+    QStringList lists;
+    for (const Target& target : _targets) {
+        if (target.kind != TargetKind::Scroll || target.item == nullptr) {
+            continue;
+        }
+        const QQuickItem& list = *target.item;
+        lists << QStringLiteral("list at %1,%2 scrolled %3 of %4%5")
+                     .arg(int(target.centre.x()))
+                     .arg(int(target.centre.y()))
+                     .arg(list.property("contentY").toDouble())
+                     .arg(list.property("contentHeight").toDouble() - list.height())
+                     .arg(list.property("moving").toBool() ? QStringLiteral(", moving") : QString());
+    }
+    return lists.join(QStringLiteral("; "));
+}
+
 bool Target::Within(const QQuickItem* ancestor) const {
     return ancestor != nullptr && IsWithin(item, ancestor);
 }

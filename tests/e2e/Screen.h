@@ -53,6 +53,9 @@ public:
     std::size_t Fingerprint() const { return _fingerprint; }
     /// One line of what the fingerprint is made of: the views, the texts shown and the targets with their places.
     QString Describe() const;
+    /// What the fingerprint leaves out but a move's effect depends on: where each list is scrolled, how far it can
+    /// scroll, and whether it is still moving.
+    QString DescribeHidden() const;
 
     /// The topmost item that a press at the point reaches.
     static QQuickItem* ItemAt(QQuickWindow& window, QPointF point);

@@ -18,7 +18,8 @@ for run in first second; do
         keep
     }
 done
-if ! diff "$work/first.trace" "$work/second.trace" >"$work/difference"; then
+# Lines starting "  #" hold state that no player sees (how far a list can scroll): kept for a look, not compared.
+if ! diff <(grep -v '^  #' "$work/first.trace") <(grep -v '^  #' "$work/second.trace") >"$work/difference"; then
     echo "the two runs parted; the first difference (frame, kind, fingerprint, and what the screen showed):" >&2
     head -n 12 "$work/difference" >&2
     # The log's lines without what differs in any two runs (the times of day, durations and data folders): what
