@@ -51,7 +51,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 /// Lets the window draw only when the player looks at it. The game moves on the frame clock whether or not a frame
 /// is drawn, and drawing in software is most of what a frame would cost; the window's own requests to draw come on
-/// a real-time timer, so they would also fall on different frames in each run.
+/// a real-time timer, so they would also fall on different frames in each run. So do the window system's, once the
+/// window shows: it asks again whenever another window on the display uncovers this one. A draw also lays out what
+/// changed (a list's height, for one), so a draw on another frame could change what the next move does.
 class DrawWhenLooked final : public QObject {
 public:
     explicit DrawWhenLooked(QQuickWindow& window) : _window(window) { _window.installEventFilter(this); }
@@ -64,16 +66,22 @@ public:
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&_window, &draw);
         _looking = false;
+        _drawn = true;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        return watched == &_window && event->type() == QEvent::UpdateRequest && !_looking;
+        if (watched != &_window || _looking) {
+            return false;
+        }
+        // The first exposure lets the window start drawing at all; later ones would only draw it again.
+        return event->type() == QEvent::UpdateRequest || (event->type() == QEvent::Expose && _drawn);
     }
 
 private:
     QQuickWindow& _window;
     bool _looking = false;
+    bool _drawn = false;
 };
 
 Player::Player(app::Launch& launch, AutoplayOptions options)
