@@ -5,6 +5,7 @@
 #include "platform/scene/Button.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -41,16 +42,12 @@ void ShopGame::Start() {
     container->BindInstance<scene::Window>(*window);
 
     sheet = container->Instantiate<SandboxPurchaseSheet>();
-    sandboxStore = std::make_shared<store::SandboxStore>(DataFolder() / "store",
-                                                         std::map<std::string, double>{{"starter_offer", 2.99},
-                                                                                       {"popcorn_small", 0.99},
-                                                                                       {"popcorn_medium", 2.49},
-                                                                                       {"popcorn_large", 5.99},
-                                                                                       {"tickets_small", 1.99},
-                                                                                       {"tickets_medium", 5.49},
-                                                                                       {"tickets_large", 9.99},
-                                                                                       {"popcorn_bucket", 12.99}},
-                                                         *sheet);
+    // The game's own price list, as the sandboxes' installer reads it.
+    std::ifstream settings(std::string(std::getenv("MATINEE_SOURCE_DIR")) + "/content/settings.json");
+    std::stringstream settingsText;
+    settingsText << settings.rdbuf();
+    sandboxStore = std::make_shared<store::SandboxStore>(
+        DataFolder() / "store", store::SandboxStore::PricesFromSettings(settingsText.str()), *sheet);
     validator = std::make_unique<StoreReceiptValidator>(sandboxStore->Signer());
     server = std::make_shared<rules::LocalServer>(*profiles, *configCreator, resetter, time, tickets, random, wallClock,
                                                   validator.get());

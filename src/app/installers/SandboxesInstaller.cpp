@@ -14,31 +14,8 @@
 #include "platform/store/SandboxStore.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 
 namespace app {
-
-namespace {
-
-/// The sandbox store's own price list, in dollars by product id, as a store's console would hold it.
-std::map<std::string, double> SandboxPrices(const std::string& settingsText) {
-    const auto settings = nlohmann::json::parse(settingsText);
-    const auto store = settings.find("store");
-    if (store == settings.end() || !store->contains("sandboxPrices") || !(*store)["sandboxPrices"].is_object()) {
-        throw std::invalid_argument("the settings file has no \"store\".\"sandboxPrices\" object");
-    }
-    std::map<std::string, double> prices;
-    for (const auto& [product, price] : (*store)["sandboxPrices"].items()) {
-        if (!price.is_number() || price.get<double>() < 0) {
-            throw std::invalid_argument("the sandbox price of \"" + product + "\" is not a price");
-        }
-        prices.emplace(product, price.get<double>());
-    }
-    return prices;
-}
-
-} // namespace
 
 void SandboxesInstaller::InstallBindings(base::Container& container) {
     container.BindInstance<monetization::AdsSettings>(
@@ -46,7 +23,7 @@ void SandboxesInstaller::InstallBindings(base::Container& container) {
     auto pause = std::make_shared<monetization::AudioPause>();
     container.BindInstance<monetization::AudioPause>(pause).BindInstance<monetization::IAudioPause>(pause);
 
-    const auto prices = SandboxPrices(_settingsText);
+    const auto prices = store::SandboxStore::PricesFromSettings(_settingsText);
     container.BindMethod<store::SandboxStore>(base::Container::Lifetime::Single, [prices](base::Container& c) {
         auto sheet = c.Instantiate<monetization::SandboxPurchaseSheet>();
         auto folder = c.Resolve<DataFolder>()->path / "store";

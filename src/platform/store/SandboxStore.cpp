@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
+#include <stdexcept>
 
 namespace store {
 namespace {
@@ -59,6 +60,22 @@ SandboxStore::SandboxStore(std::filesystem::path folder, std::map<std::string, d
     : _folder(std::move(folder)), _dollarPrices(std::move(dollarPrices)), _sheet(sheet),
       _signer(ReceiptSigner::Open(_folder)) {
     LoadPending();
+}
+
+std::map<std::string, double> SandboxStore::PricesFromSettings(const std::string& settingsText) {
+    const auto settings = nlohmann::json::parse(settingsText);
+    const auto store = settings.find("store");
+    if (store == settings.end() || !store->contains("sandboxPrices") || !(*store)["sandboxPrices"].is_object()) {
+        throw std::invalid_argument("the settings file has no \"store\".\"sandboxPrices\" object");
+    }
+    std::map<std::string, double> prices;
+    for (const auto& [product, price] : (*store)["sandboxPrices"].items()) {
+        if (!price.is_number() || price.get<double>() < 0) {
+            throw std::invalid_argument("the sandbox price of \"" + product + "\" is not a price");
+        }
+        prices.emplace(product, price.get<double>());
+    }
+    return prices;
 }
 
 void SandboxStore::Initialize(IStoreListener& listener, std::vector<ProductDefinition> products) {

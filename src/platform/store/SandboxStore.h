@@ -24,6 +24,11 @@ public:
 
     SandboxStore(std::filesystem::path folder, std::map<std::string, double> dollarPrices, IPurchaseSheet& sheet);
 
+    /// The store's own price list, in dollars by product id, as a store's console would hold it: the settings
+    /// file's "store"."sandboxPrices". Throws std::invalid_argument when it is missing or holds a price that is not
+    /// one.
+    static std::map<std::string, double> PricesFromSettings(const std::string& settingsText);
+
     void Initialize(IStoreListener& listener, std::vector<ProductDefinition> products) override;
 
     const StoreProduct* FindProduct(const std::string& id) const override;
