@@ -5,6 +5,8 @@
 #include "base/Task.h"
 #include "platform/script/StateMap.h"
 
+#include <memory>
+
 namespace script {
 
 class Engine;
@@ -29,6 +31,10 @@ public:
     Engine& GetEngine() const;
     void AttachTo(Engine& engine) { _engine = &engine; }
 
+    /// Expires with the window. A screen on the window's object lives until the end of the frame in which the
+    /// window went, so one that waits checks it before it touches the window again.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+
     /// The new visibility, after the window has shown or hidden itself.
     base::Signal<bool> VisibilityChanged;
 
@@ -42,6 +48,7 @@ protected:
 private:
     Engine* _engine = nullptr;
     bool _visible = false;
+    std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
 };
 
 } // namespace script

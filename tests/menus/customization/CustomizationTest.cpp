@@ -76,13 +76,14 @@ public:
     int opened = 0;
 };
 
+/// The fixture's engine while it runs; none once the test ends the story.
 class RunningEngine final : public IStoryScriptEngine {
 public:
-    explicit RunningEngine(script::Engine& engine) : _engine(engine) {}
-    script::Engine* Engine() override { return &_engine; }
+    explicit RunningEngine(const std::unique_ptr<script::Engine>& engine) : _engine(engine) {}
+    script::Engine* Engine() override { return _engine.get(); }
 
 private:
-    script::Engine& _engine;
+    const std::unique_ptr<script::Engine>& _engine;
 };
 
 /// The real "CustomizationUI" template over the real rules server and shop, shown by a story script of the test.
@@ -119,7 +120,7 @@ protected:
             .BindInstance<monetization::IBuyCurrencyViewController>(buyCurrency)
             .BindInstance<core::IAnalyticsService>(std::static_pointer_cast<core::IAnalyticsService>(economy.analytics))
             .BindInstance<assets::AssetSystem>(static_cast<assets::AssetSystem&>(assetSystem))
-            .BindInstance<IStoryScriptEngine>(std::make_shared<RunningEngine>(*engine));
+            .BindInstance<IStoryScriptEngine>(std::make_shared<RunningEngine>(engine));
         screen = GetScene().Instantiate(LoadTemplate(SkinUIPanel::UIName)->Component(),
                                         GetCanvas().LayerItem(scene::Layer::Windows), container);
         GetCanvas().Place(screen, scene::Layer::Windows);
@@ -532,6 +533,24 @@ TEST_F(CustomizationTest, BuildsAskedForWhileOneRunsFollowItOneAfterTheOther) {
     EXPECT_EQ(Tabs(), (std::vector<std::string>{"Hair", "Accessory", "Outfit"}));
     EXPECT_EQ(Tiles(),
               (std::vector<std::string>{"KQ_Hair_Curls", "KQ_Hair_Ponytail", "KQ_Hair_Shaved", "KQ_Hair_Bob"}));
+}
+
+TEST_F(CustomizationTest, AStoryThatEndsWhileTheScreenLoadsLeavesItsGoneWindowAlone) {
+    GetScene().Destroy(screen.data()); // with it go the pictures it held, so a new screen has to read them again
+    Frames(2);
+    engine->UI().Get(SkinUIPanel::UIName).Show(); // shown before the screen starts: it builds once its loads are in
+    QPointer<QQuickItem> late = GetScene().Instantiate(LoadTemplate(SkinUIPanel::UIName)->Component(),
+                                                       GetCanvas().LayerItem(scene::Layer::Windows), container);
+    auto* latePanel = late->findChild<SkinUIPanel*>();
+    // The story ends, and its windows with it, at the end of the frame in which the screen starts its loads.
+    base::FrameClock::Main().AtEndOfFrame([this] { engine.reset(); });
+    Frames(1);
+    ASSERT_EQ(engine, nullptr);
+    Settle();
+    EXPECT_FALSE(latePanel->property("customizationPanel").value<QQuickItem*>()->isVisible())
+        << "a screen whose story has ended shows nothing";
+    GetScene().Destroy(late.data());
+    Frames(1);
 }
 
 // Pictures of the dressing room at each screen size and in each language, for looking at by eye: run by hand with
