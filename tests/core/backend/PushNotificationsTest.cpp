@@ -27,7 +27,10 @@ protected:
         std::filesystem::remove(_file);
     }
 
-    std::filesystem::path _file = std::filesystem::temp_directory_path() / "push-notifications-test.json";
+    // A file of each test's own: the tests of this class run side by side.
+    std::filesystem::path _file = std::filesystem::temp_directory_path() /
+                                  (std::string("push-notifications-") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::shared_ptr<base::ManualWallClock> _clock =
         std::make_shared<base::ManualWallClock>(std::chrono::sys_days{std::chrono::year{2026} / 12 / 29});
     std::shared_ptr<notifications::SandboxNotifications> _device =
