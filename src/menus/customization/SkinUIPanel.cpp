@@ -80,7 +80,7 @@ void SkinUIPanel::OnStarted() {
         throw std::logic_error("the customisation screen is shown only while a story plays");
     }
     _ui = &engine->UI().Get(UIName);
-    _uiLifetime = _ui->Lifetime();
+    _uiLife = _ui->Life();
     _ui->VisibilityChanged.Connect(*this, [this](bool visible) { OnVisibilityChanged(visible); });
     base::Forget(Prepare());
 }
@@ -88,7 +88,7 @@ void SkinUIPanel::OnStarted() {
 base::Task<> SkinUIPanel::Prepare() {
     co_await _loaded->Prepare(WantedBeforeTheFirstShow());
     _prepared = true;
-    if (_uiLifetime.expired()) {
+    if (_uiLife.expired()) {
         co_return; // the story ended, and its window with it, while the screen loaded; the screen goes too
     }
     // A show that came first, such as the one that made the screen (it starts the screen a frame later), is caught

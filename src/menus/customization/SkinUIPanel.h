@@ -139,7 +139,7 @@ private:
     std::shared_ptr<CustomizationAssets> _loaded;
     std::shared_ptr<IStoryScriptEngine> _engine;
     script::ManagedUI* _ui = nullptr;
-    std::weak_ptr<const void> _uiLifetime;
+    std::weak_ptr<const void> _uiLife;
 
     model::SkinsBySkinType _skinsByType;
     std::vector<std::pair<std::string, SkinTypeUIElement*>> _skinTypes;

@@ -33,7 +33,7 @@ public:
 
     /// Expires with the window. A screen on the window's object lives until the end of the frame in which the
     /// window went, so one that waits checks it before it touches the window again.
-    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+    std::weak_ptr<const void> Life() const noexcept { return _life; }
 
     /// The new visibility, after the window has shown or hidden itself.
     base::Signal<bool> VisibilityChanged;
@@ -48,7 +48,7 @@ protected:
 private:
     Engine* _engine = nullptr;
     bool _visible = false;
-    std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
+    std::shared_ptr<const char> _life = std::make_shared<const char>();
 };
 
 } // namespace script
