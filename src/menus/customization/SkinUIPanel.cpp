@@ -218,10 +218,9 @@ base::Task<> SkinUIPanel::InitSkinTypes() {
 }
 
 base::Task<> SkinUIPanel::InitSkinType(protomodel::skin::SkinTypeConfig type) {
-    auto tabTemplate = co_await LoadTemplate(_skinTypeElementTemplate);
-    QQuickItem* instance = OwnerScene()->Instantiate(tabTemplate->Component(), _skinTypesContainer);
+    QQuickItem* instance = co_await InstantiateTab();
     if (instance == nullptr) {
-        co_return;
+        co_return; // that type goes without a tab; the others are still made
     }
     _assetUnloader->AttachInstance(instance);
     auto* tab = scene::FindComponent<SkinTypeUIElement>(instance);
@@ -232,6 +231,18 @@ base::Task<> SkinUIPanel::InitSkinType(protomodel::skin::SkinTypeConfig type) {
     co_await tab->Init(
         std::move(type), [this](const std::string& typeId) { OnSkinTypeChanged(typeId); }, _loaded);
     _skinTypes.emplace_back(id, tab);
+}
+
+base::Task<QQuickItem*> SkinUIPanel::InstantiateTab() {
+    std::shared_ptr<assets::Template> tabTemplate;
+    try {
+        tabTemplate = co_await LoadTemplate(_skinTypeElementTemplate);
+    } catch (const base::OperationCancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        co_return nullptr;
+    }
+    co_return OwnerScene()->Instantiate(tabTemplate->Component(), _skinTypesContainer);
 }
 
 SkinTypeUIElement* SkinUIPanel::FindTab(const std::string& typeId) const {
@@ -301,17 +312,16 @@ base::Task<> SkinUIPanel::RecreateSkins(std::string typeId) {
             ordered.push_back(*skin);
         }
     }
-    std::vector<SkinUIElement*> made(ordered.size(), nullptr);
-    std::vector<base::Task<>> making;
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        making.push_back(CreateSkinUIElement(ordered[i], made, i));
+    // Each creation hands back its own tile: one that fails ends this wait while the others may still be loading.
+    std::vector<base::Task<SkinUIElement*>> making;
+    making.reserve(ordered.size());
+    for (auto& skin : ordered) {
+        making.push_back(CreateSkinUIElement(std::move(skin)));
     }
-    if (!making.empty()) {
-        co_await base::WhenAll(std::move(making));
-    }
+    const std::vector<SkinUIElement*> made = co_await base::WhenAll(std::move(making));
     // Instances arrive in any order; the tiles stand in the order their creation began.
     for (SkinUIElement* tile : made) {
-        if (tile != nullptr && tile->Object() != nullptr) {
+        if (tile->Object() != nullptr) {
             MoveToLast(tile->Object());
         }
     }
@@ -325,8 +335,7 @@ void SkinUIPanel::ReturnSkinUIElementsToPool() {
     _skinUIElements.clear();
 }
 
-base::Task<> SkinUIPanel::CreateSkinUIElement(protomodel::skin::SkinConfig skin, std::vector<SkinUIElement*>& made,
-                                              std::size_t index) {
+base::Task<SkinUIElement*> SkinUIPanel::CreateSkinUIElement(protomodel::skin::SkinConfig skin) {
     SkinUIElement* tile = nullptr;
     if (!_skinUIElementsPool.empty()) {
         tile = _skinUIElementsPool.back();
@@ -352,7 +361,7 @@ base::Task<> SkinUIPanel::CreateSkinUIElement(protomodel::skin::SkinConfig skin,
     co_await tile->Init(
         std::move(skin), [this](const std::string& skinId) { OnSkinSelected(skinId); }, _loaded);
     _skinUIElements[id] = tile;
-    made[index] = tile;
+    co_return tile;
 }
 
 base::Task<std::shared_ptr<assets::Template>> SkinUIPanel::LoadTemplate(QString address) {

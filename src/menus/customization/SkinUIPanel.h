@@ -102,6 +102,8 @@ private:
     std::vector<const protomodel::skin::SkinTypeConfig*> TypesByPriority() const;
     base::Task<> InitSkinTypes();
     base::Task<> InitSkinType(protomodel::skin::SkinTypeConfig type);
+    /// A new tab from the tab template, or none when the template cannot be loaded or made.
+    base::Task<QQuickItem*> InstantiateTab();
     SkinTypeUIElement* FindTab(const std::string& typeId) const;
     base::Task<> SelectFirstSkinType();
     void OnSkinTypeChanged(const std::string& typeId);
@@ -109,8 +111,7 @@ private:
 
     base::Task<> RecreateSkins(std::string typeId);
     void ReturnSkinUIElementsToPool();
-    base::Task<> CreateSkinUIElement(protomodel::skin::SkinConfig skin, std::vector<SkinUIElement*>& made,
-                                     std::size_t index);
+    base::Task<SkinUIElement*> CreateSkinUIElement(protomodel::skin::SkinConfig skin);
     base::Task<std::shared_ptr<assets::Template>> LoadTemplate(QString address);
 
     void OnSkinSelected(const std::string& skinId);

@@ -43,12 +43,19 @@ public:
             resources.push_back(std::move(asset));
         }
     }
-    void AttachInstance(QQuickItem* instance) override { instances.push_back(instance); }
+    void AttachInstance(QQuickItem* instance) override {
+        if (tilesToRefuse > 0 && scene::FindComponent<SkinUIElement>(instance) != nullptr) {
+            --tilesToRefuse;
+            throw std::runtime_error("the tile is refused");
+        }
+        instances.push_back(instance);
+    }
     void Dispose() override { ++disposed; }
 
     std::vector<std::shared_ptr<assets::Asset>> resources;
     std::vector<QPointer<QQuickItem>> instances;
     int disposed = 0;
+    int tilesToRefuse = 0; ///< the next tiles made fail, as a tile whose making goes wrong
 };
 
 /// Counts the customisation events.
@@ -533,6 +540,38 @@ TEST_F(CustomizationTest, BuildsAskedForWhileOneRunsFollowItOneAfterTheOther) {
     EXPECT_EQ(Tabs(), (std::vector<std::string>{"Hair", "Accessory", "Outfit"}));
     EXPECT_EQ(Tiles(),
               (std::vector<std::string>{"KQ_Hair_Curls", "KQ_Hair_Ponytail", "KQ_Hair_Shaved", "KQ_Hair_Bob"}));
+}
+
+TEST_F(CustomizationTest, ATabTemplateThatCannotLoadLeavesTheTabsOutAndTheScreenStillOpens) {
+    panel->setProperty("skinTypeElementTemplate", QStringLiteral("NoSuchTab"));
+    ShowFor("KQ");
+    EXPECT_TRUE(Tabs().empty());
+    EXPECT_TRUE(Tiles().empty());
+    EXPECT_EQ(ui->shown, 1) << "the build goes on to its end";
+    EXPECT_TRUE(Field<QQuickItem>("customizationPanel")->isVisible());
+}
+
+TEST_F(CustomizationTest, ATileThatFailsWhileOthersStillLoadStopsTheBuildAndLetsThemFinish) {
+    // A screen that could not load its tile template beforehand loads it for each tile, side by side.
+    GetScene().Destroy(screen.data());
+    Frames(2);
+    QPointer<QQuickItem> other = GetScene().Instantiate(LoadTemplate(SkinUIPanel::UIName)->Component(),
+                                                        GetCanvas().LayerItem(scene::Layer::Windows), container);
+    panel = other->findChild<SkinUIPanel*>();
+    panel->setProperty("skinElementTemplate", QStringLiteral("NoSuchTile"));
+    Settle();
+    panel->setProperty("skinElementTemplate", QStringLiteral("CustomizationSkinTile"));
+    unloader->tilesToRefuse = 1;
+    ShowFor("KQ");
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"Hair", "Accessory", "Outfit"}));
+    std::vector<std::string> made = Tiles();
+    std::erase(made, std::string()); // the refused one never got its skin
+    std::ranges::sort(made);
+    EXPECT_EQ(made, (std::vector<std::string>{"KQ_Hair_Bob", "KQ_Hair_Ponytail", "KQ_Hair_Shaved"}))
+        << "the tiles still loading when the first failed are made all the same";
+    EXPECT_EQ(ui->shown, 0) << "the failed build reports no shown window";
+    GetScene().Destroy(other.data());
+    Frames(1);
 }
 
 TEST_F(CustomizationTest, AStoryThatEndsWhileTheScreenLoadsLeavesItsGoneWindowAlone) {
