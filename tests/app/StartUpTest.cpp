@@ -1,7 +1,11 @@
 #include "GameFixture.h"
+#include "base/Container.h"
 #include "base/DurableFile.h"
 #include "base/TestSupport.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/script/Engine.h"
+#include "story/IScriptEngineHost.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -40,6 +44,33 @@ TEST_F(StartUpTest, TheFirstRunOpensTheStoryChoiceAndTheNextRunsOpenTheMenu) {
 TEST_F(StartUpTest, PlayInTheMenuEntersTheStoryAtItsFirstLine) {
     ASSERT_TRUE(StartAtTheMenu());
     ASSERT_TRUE(EnterStory()) << "the story did not show its first line";
+}
+
+TEST_F(StartUpTest, TheDebugOverlayShowsWhereTheStoryScriptPlays) {
+    ASSERT_TRUE(StartAtTheMenu());
+    auto compiled = Template("Debug", R"(import QtQuick
+import Matinee
+Column {
+    DebugView { scriptLineText: line; fpsText: fps }
+    Label { id: line; objectName: "line" }
+    Label { id: fps; objectName: "fps" }
+})");
+    QQuickItem* overlay = GetScene().Instantiate(*compiled, nullptr, *game->container);
+    auto* line = overlay->findChild<scene::Label*>(QStringLiteral("line"));
+    auto* fps = overlay->findChild<scene::Label*>(QStringLiteral("fps"));
+    ASSERT_TRUE(RunUntil([] { return true; }));
+    EXPECT_EQ(line->Text(), "") << "no story plays in the menu";
+    EXPECT_EQ(fps->Text(), "");
+
+    ASSERT_TRUE(EnterStory());
+    script::Engine* engine = game->container->Resolve<story::IScriptEngineHost>()->Engine();
+    ASSERT_NE(engine, nullptr);
+    const std::string played = engine->MainPlayer().PlayedScript()->Name();
+    ASSERT_TRUE(RunUntil([&] { return line->Text().startsWith(QString::fromStdString(played + ":")); }))
+        << line->Text().toStdString();
+    EXPECT_EQ(line->Text().toStdString(), *engine->MainPlayer().PlaybackSpot());
+    EXPECT_TRUE(fps->Text().endsWith(" FPS")) << fps->Text().toStdString();
+    GetScene().Destroy(overlay);
 }
 
 TEST_F(StartUpTest, AStoryIsToldInTheLanguageThePlayerChose) {

@@ -30,6 +30,7 @@
 #include "monetization/tickets/DailyRewardsController.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/scene/DebugView.h"
 #include "platform/script/Engine.h"
 #include "rules/catalogue/ITermTranslator.h"
 #include "rules/catalogue/ITextAssetSource.h"
@@ -56,6 +57,23 @@ class HostedStoryScriptEngine final : public menus::IStoryScriptEngine {
 public:
     explicit HostedStoryScriptEngine(std::shared_ptr<story::IScriptEngineHost> host) : _host(std::move(host)) {}
     script::Engine* Engine() override { return _host->Engine(); }
+
+private:
+    std::shared_ptr<story::IScriptEngineHost> _host;
+};
+
+/// The debug overlay reads where the story's engine plays through the same host.
+class HostedScriptSpot final : public scene::IScriptSpot {
+public:
+    explicit HostedScriptSpot(std::shared_ptr<story::IScriptEngineHost> host) : _host(std::move(host)) {}
+    std::optional<QString> Current() const override {
+        script::Engine* engine = _host->Engine();
+        if (engine == nullptr || !engine->IsStarted()) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> spot = engine->MainPlayer().PlaybackSpot();
+        return spot ? std::optional<QString>(QString::fromStdString(*spot)) : std::nullopt;
+    }
 
 private:
     std::shared_ptr<story::IScriptEngineHost> _host;
@@ -153,6 +171,9 @@ void GameInstaller::InstallBindings(base::Container& container) {
     });
     container.BindMethod<menus::IStoryScriptEngine>(Lifetime::Single, [](base::Container& c) {
         return std::make_shared<HostedStoryScriptEngine>(c.Resolve<story::IScriptEngineHost>());
+    });
+    container.BindMethod<scene::IScriptSpot>(Lifetime::Single, [](base::Container& c) {
+        return std::make_shared<HostedScriptSpot>(c.Resolve<story::IScriptEngineHost>());
     });
 }
 

@@ -5,7 +5,7 @@
 namespace scene {
 
 void DebugView::OnFrame(Seconds deltaTime) {
-    const std::optional<QString> position = _scriptPosition ? _scriptPosition() : std::nullopt;
+    const std::optional<QString> position = _scriptSpot ? _scriptSpot->Current() : std::nullopt;
     if (!position) {
         return;
     }

@@ -1,12 +1,22 @@
 #pragma once
 
+#include "base/Container.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Label.h"
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 namespace scene {
+
+/// Where the story script plays, for the debug overlay.
+class IScriptSpot {
+public:
+    virtual ~IScriptSpot() = default;
+
+    /// The script engine's playback spot as text, or none while the engine is not running.
+    virtual std::optional<QString> Current() const = 0;
+};
 
 /// A debug overlay: where the story script is, and the frame rate.
 class DebugView : public Component {
@@ -15,12 +25,10 @@ class DebugView : public Component {
     Q_PROPERTY(scene::Label* fpsText MEMBER _fpsText)
 
 public:
-    /// The script engine's playback spot as text, or none while the engine is not running.
-    using ScriptPosition = std::function<std::optional<QString>()>;
-
+    using Inject = base::Deps<IScriptSpot>;
     using Component::Component;
 
-    void SetScriptPosition(ScriptPosition position) { _scriptPosition = std::move(position); }
+    void Construct(std::shared_ptr<IScriptSpot> scriptSpot) { _scriptSpot = std::move(scriptSpot); }
 
 protected:
     void OnFrame(Seconds deltaTime) override;
@@ -28,7 +36,7 @@ protected:
 private:
     Label* _scriptLineText = nullptr;
     Label* _fpsText = nullptr;
-    ScriptPosition _scriptPosition;
+    std::shared_ptr<IScriptSpot> _scriptSpot;
     double _deltaTime = 0;
 };
 

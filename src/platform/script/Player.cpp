@@ -67,6 +67,23 @@ base::Task<> Player::PreloadAndPlay(std::string scriptName, std::size_t index, s
     co_return;
 }
 
+std::optional<std::string> Player::PlaybackSpot() const {
+    if (_script == nullptr) {
+        return std::nullopt;
+    }
+    const auto& items = _script->Items();
+    if (items.empty()) {
+        return _script->Name() + ":0.0";
+    }
+    const std::size_t index = std::min(_index, items.size() - 1);
+    const int line = items[index].line;
+    std::size_t step = 0;
+    for (std::size_t before = index; before > 0 && items[before - 1].line == line; --before) {
+        ++step;
+    }
+    return fmt::format("{}:{}.{}", _script->Name(), line, step);
+}
+
 void Player::PlayFrom(std::size_t index) {
     if (!_script) {
         throw std::logic_error("no script to play on");

@@ -38,6 +38,9 @@ public:
     /// The index of the step being played (or waited on) in the played script.
     std::size_t PlayedIndex() const { return _index; }
     bool IsPlaying() const { return _running; }
+    /// Where it plays, as "script:line.step": the line of the played step and the step's place among the steps of
+    /// that line, from 0; none before the first script.
+    std::optional<std::string> PlaybackSpot() const;
     Wait Waiting() const { return _waiting; }
     bool IsWaitingForInput() const { return _waiting != Wait::None; }
     /// The printer that the player's lines go to.

@@ -140,8 +140,18 @@ Item {
     EXPECT_EQ(camera->Camera(), root->window());
 }
 
+/// A script spot that the test moves by hand.
+class HandScriptSpot final : public IScriptSpot {
+public:
+    std::optional<QString> Current() const override { return spot; }
+    std::optional<QString> spot;
+};
+
 TEST_F(UtilityTest, TheDebugOverlayShowsTheScriptSpotAndASmoothedFrameRateOnlyWhileTheScriptRuns) {
-    QQuickItem* root = Make("Debug", R"(import QtQuick
+    auto spot = std::make_shared<HandScriptSpot>();
+    base::Container container;
+    container.BindInstance<IScriptSpot>(spot);
+    auto compiled = Template("Debug", R"(import QtQuick
 import Matinee
 import theme
 Column {
@@ -149,14 +159,11 @@ Column {
     Caption { id: line; text: "idle" }
     Caption { id: fps; text: "idle" }
 })");
-    auto* debug = root->findChild<DebugView*>();
+    QQuickItem* root = GetScene().Instantiate(*compiled, nullptr, container);
     const auto labels = root->findChildren<Label*>();
     Step(0.01);
     EXPECT_EQ(labels[0]->Text(), "idle");
-    bool running = true;
-    debug->SetScriptPosition([&]() -> std::optional<QString> {
-        return running ? std::optional<QString>(QStringLiteral("Intro:12.0")) : std::nullopt;
-    });
+    spot->spot = QStringLiteral("Intro:12.0");
     Step(0.016);
     EXPECT_EQ(labels[0]->Text(), "Intro:12.0");
     EXPECT_EQ(labels[1]->Text(), "625 FPS") << "ten times too fast at first";
@@ -164,7 +171,7 @@ Column {
         Step(0.016);
     }
     EXPECT_EQ(labels[1]->Text(), "63 FPS"); // 62.5 rounded up
-    running = false;
+    spot->spot.reset();
     Step(0.5);
     EXPECT_EQ(labels[1]->Text(), "63 FPS");
 }

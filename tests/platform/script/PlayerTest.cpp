@@ -22,6 +22,16 @@ The end.
     EXPECT_FALSE(GetEngine().MainPlayer().IsPlaying());
 }
 
+TEST_F(PlayerTest, ThePlaybackSpotNamesTheScriptTheLineAndTheStepOnIt) {
+    EXPECT_EQ(GetEngine().MainPlayer().PlaybackSpot(), std::nullopt) << "no script yet";
+    Play("; the opening\nRain again.\n@if true\nKim: Hello.\n@endif\nThe end.\n");
+    EXPECT_EQ(GetEngine().MainPlayer().PlaybackSpot(), "Test:2.0");
+    Tap();
+    EXPECT_EQ(GetEngine().MainPlayer().PlaybackSpot(), "Test:4.0");
+    Tap();
+    EXPECT_EQ(GetEngine().MainPlayer().PlaybackSpot(), "Test:6.0");
+}
+
 TEST_F(PlayerTest, ANameWithAVariableShowsItsValueAsEachLinePrints) {
     ActorConfig heroine;
     heroine.displayName = "{G_PlayerName}";
