@@ -48,13 +48,9 @@ TEST_F(StartUpTest, PlayInTheMenuEntersTheStoryAtItsFirstLine) {
 
 TEST_F(StartUpTest, TheDebugOverlayShowsWhereTheStoryScriptPlays) {
     ASSERT_TRUE(StartAtTheMenu());
-    auto compiled = Template("Debug", R"(import QtQuick
-import Matinee
-Column {
-    DebugView { scriptLineText: line; fpsText: fps }
-    Label { id: line; objectName: "line" }
-    Label { id: fps; objectName: "fps" }
-})");
+    auto compiled = Template("Debug", "import QtQuick\nimport Matinee\nItem { DebugView { scriptLineText: line; "
+                                      "fpsText: fps }\nLabel { id: line; objectName: \"line\" }\n"
+                                      "Label { id: fps; objectName: \"fps\" } }\n");
     QQuickItem* overlay = GetScene().Instantiate(*compiled, nullptr, *game->container);
     auto* line = overlay->findChild<scene::Label*>(QStringLiteral("line"));
     auto* fps = overlay->findChild<scene::Label*>(QStringLiteral("fps"));
