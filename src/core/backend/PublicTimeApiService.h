@@ -6,8 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
+
+/// The reply of the public time API: the current time as an ISO 8601 text with its offset from UTC.
+struct TimeApiResponse {
+    std::string datetime;
+};
 
 /// Server time from a public time API whose reply carries the time in its field "datetime". Not bound: a second
 /// source kept beside the backend's.
@@ -17,6 +23,10 @@ public:
     PublicTimeApiService(std::shared_ptr<backend::IHttpClient> http, std::string timeApiUrl)
         : _http(std::move(http)), _timeApiUrl(std::move(timeApiUrl)) {}
 
+    /// Reads "serverTime"."timeApiUrl" of the settings file; throws std::invalid_argument when it is missing or is
+    /// no secure web address.
+    static std::string TimeApiUrlFromSettings(std::string_view settingsText);
+
     base::Task<TimeResult> GetServerTimeAsync(base::CancellationToken token) override;
 
     /// The reply's time in UTC; none when the JSON, the field or the time can't be read. Raises nothing.
@@ -25,6 +35,8 @@ public:
     const std::string& TimeApiUrl() const { return _timeApiUrl; }
 
 private:
+    static std::optional<TimeApiResponse> ReadResponse(const std::string& json);
+
     std::shared_ptr<backend::IHttpClient> _http;
     std::string _timeApiUrl;
 };

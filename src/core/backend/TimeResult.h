@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ticks.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -9,13 +11,18 @@ namespace core {
 /// One answer of a server-time source: the time, or why there is none.
 class TimeResult {
 public:
-    using TimePoint = std::chrono::system_clock::time_point;
+    /// A UTC time in stored ticks, which reach back to 0001-01-01.
+    using TimePoint = std::chrono::time_point<std::chrono::system_clock, base::Ticks::Duration>;
 
-    static TimeResult Success(TimePoint serverTime) { return TimeResult(true, serverTime, std::nullopt); }
-    static TimeResult Failure(std::string errorMessage) { return TimeResult(false, {}, std::move(errorMessage)); }
+    static TimeResult Success(std::chrono::system_clock::time_point serverTime) {
+        return TimeResult(true, std::chrono::floor<base::Ticks::Duration>(serverTime), std::nullopt);
+    }
+    static TimeResult Failure(std::string errorMessage) {
+        return TimeResult(false, TimePoint{-base::Ticks::Duration{base::Ticks::UnixEpoch}}, std::move(errorMessage));
+    }
 
     bool IsSuccess() const { return _isSuccess; }
-    /// The zero time when failed.
+    /// Tick 0 (0001-01-01 00:00) when failed.
     TimePoint ServerTime() const { return _serverTime; }
     const std::optional<std::string>& ErrorMessage() const { return _errorMessage; }
 

@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -135,10 +137,34 @@ TEST(PublicTimeApiService, ParsesTheReplysDateTimeIntoUtc) {
     EXPECT_EQ(PublicTimeApiService::ParseTime(R"({"datetime":"2024-03-01T12:34:56.250000+00:00"})"),
               At(2024, 3, 1, 12, 34, 56) + 250ms);
     EXPECT_EQ(PublicTimeApiService::ParseTime(R"({"datetime":"2024-03-01T14:00:00+02:00"})"), At(2024, 3, 1, 12));
+    EXPECT_EQ(PublicTimeApiService::ParseTime(R"({"DateTime":"2024-03-01T12:00:00+00:00"})"), At(2024, 3, 1, 12))
+        << "the field is read without regard to case";
     for (const char* bad : {R"({"datetime":"yesterday"})", R"({"date":"2024-03-01T12:00:00Z"})", "not json", "[]",
                             R"({"datetime":"2024-03-01T12:00:00"})", R"({"datetime":5})"}) {
         EXPECT_EQ(PublicTimeApiService::ParseTime(bad), std::nullopt) << bad;
     }
+}
+
+TEST(PublicTimeApiService, TakesItsAddressFromTheSettingsFile) {
+    using core::PublicTimeApiService;
+    QFile file(QString::fromStdString(std::string(std::getenv("MATINEE_SOURCE_DIR")) + "/content/settings.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string address = PublicTimeApiService::TimeApiUrlFromSettings(file.readAll().toStdString());
+    EXPECT_TRUE(address.starts_with("https://")) << address;
+    EXPECT_TRUE(address.ends_with("/api/timezone/Etc/UTC")) << address;
+    for (const char* bad : {"{}", R"({"serverTime":{}})", R"({"serverTime":{"timeApiUrl":"http://time.test/api"}})",
+                            R"({"serverTime":{"timeApiUrl":7}})", "not json"}) {
+        EXPECT_THROW(PublicTimeApiService::TimeApiUrlFromSettings(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(TimeResult, AFailureHoldsTheFirstTickAndASuccessItsTime) {
+    const auto failed = TimeResult::Failure("down");
+    EXPECT_FALSE(failed.IsSuccess());
+    EXPECT_EQ((failed.ServerTime().time_since_epoch() + base::Ticks::Duration{base::Ticks::UnixEpoch}).count(), 0);
+    EXPECT_EQ(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(failed.ServerTime())},
+              std::chrono::year{1} / 1 / 1);
+    EXPECT_EQ(TimeResult::Success(At(2024, 3, 1)).ServerTime(), At(2024, 3, 1));
 }
 
 /// A one-reply HTTP server on the loopback address.
