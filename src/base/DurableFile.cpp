@@ -3,13 +3,16 @@
 #include "base/CompletionSource.h"
 #include "base/MainLoop.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <fstream>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -70,10 +73,20 @@ std::string TemporaryPattern(const fs::path& target) {
     return "." + target.filename().string() + ".XXXXXX";
 }
 
+/// Whether a file name is one that TemporaryPattern gives, with mkstemp's six letters filled in.
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::size_t Letters = 6;
+    if (name.size() < Letters + 3 || name.front() != '.' || name[name.size() - Letters - 1] != '.') {
+        return false;
+    }
+    return std::all_of(name.end() - Letters, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 /// Removes the temporary files of the target that a run killed in mid-write left behind; without this, every such
 /// kill would leave one more file in the folder. Runs before the first write of the target in this run, while no
 /// write of it is under way.
-void RemoveLeftTemporaries(const fs::path& target) {
+void RemoveLeftTemporariesOf(const fs::path& target) {
     const std::string pattern = TemporaryPattern(target);
     const std::string prefix = pattern.substr(0, pattern.size() - 6);
     std::error_code error;
@@ -201,7 +214,7 @@ void Start(const fs::path& path, std::string content) {
     const bool first = Written().insert(path.string()).second;
     Writes()[path.string()].writer.thread = std::thread([path, content = std::move(content), first] {
         if (first) {
-            RemoveLeftTemporaries(path);
+            RemoveLeftTemporariesOf(path);
         }
         WriteResult result = WriteNow(path, content);
         MainLoop::Main().Post([path, result = std::move(result)] { OnWritten(path, result); });
@@ -247,7 +260,7 @@ void DurableFile::InjectFault(std::optional<Fault> fault) {
     faultStep = fault ? static_cast<int>(fault->step) + 1 : 0;
 }
 
-DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& path) {
+DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& path, std::uintmax_t limit) {
     ReadResult result;
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -263,19 +276,101 @@ DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& path) {
         result.error = fmt::format("Could not read {}: not a regular file", path.string());
         return result;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         result.error = fmt::format("Could not read {}: {}", path.string(), std::strerror(errno));
         return result;
     }
-    result.content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        result.error = fmt::format("Could not read {}: {}", path.string(), std::strerror(errno));
+    const auto fail = [&](std::string why) {
+        ::close(fd);
         result.content.clear();
+        result.error = fmt::format("Could not read {}: {}", path.string(), why);
         return result;
+    };
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        return fail(std::strerror(errno));
     }
+    // Checked on what was opened, so that a file swapped in after the look above is held to the same rules.
+    if (!S_ISREG(opened.st_mode)) {
+        return fail("not a regular file");
+    }
+    const auto size = static_cast<std::uintmax_t>(opened.st_size);
+    if (size > limit) {
+        return fail(fmt::format("it is damaged: {} bytes, where a file of its kind holds at most {}", size, limit));
+    }
+    result.content.resize(static_cast<std::size_t>(size));
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == result.content.size()) {
+            // A file that grew since its size was taken: read on, within the limit.
+            if (result.content.size() >= limit) {
+                char probe = 0;
+                const ssize_t more = ::read(fd, &probe, 1);
+                if (more > 0) {
+                    return fail(fmt::format("it is damaged: more than {} bytes", limit));
+                }
+                if (more < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (more < 0) {
+                    return fail(std::strerror(errno));
+                }
+                break;
+            }
+            result.content.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(limit, filled + 4096)));
+        }
+        const ssize_t got = ::read(fd, result.content.data() + filled, result.content.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(std::strerror(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    result.content.resize(filled);
     result.ok = true;
     return result;
+}
+
+std::filesystem::path DurableFile::KeepAside(const std::filesystem::path& path) {
+    constexpr int MostAside = 10'000;
+    for (int attempt = 1; attempt <= MostAside; ++attempt) {
+        const fs::path aside = path.parent_path() / fmt::format("{}.unusable-{}{}", path.stem().string(), attempt,
+                                                                path.extension().string());
+        std::error_code error;
+        const bool taken = fs::exists(fs::symlink_status(aside, error));
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw std::runtime_error(fmt::format("{} cannot be kept aside: {}", path.string(), error.message()));
+        }
+        if (taken) {
+            continue;
+        }
+        fs::rename(path, aside, error);
+        if (error) {
+            throw std::runtime_error(fmt::format("{} cannot be kept aside: {}", path.string(), error.message()));
+        }
+        return aside;
+    }
+    throw std::runtime_error(fmt::format("{} cannot be kept aside: no free name", path.string()));
+}
+
+void DurableFile::RemoveLeftTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    fs::recursive_directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entries != fs::recursive_directory_iterator(); entries.increment(error)) {
+        const fs::path& path = entries->path();
+        if (IsTemporaryName(path.filename().string()) && entries->is_regular_file(error) &&
+            !entries->is_symlink(error)) {
+            fs::remove(path, error);
+        }
+        error.clear();
+    }
 }
 
 } // namespace base

@@ -3,6 +3,7 @@
 #include "base/Task.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,8 +55,22 @@ public:
     };
     static void InjectFault(std::optional<Fault> fault);
 
-    /// Reads the whole file; a missing file is not an error but is told apart from one that cannot be read.
-    static ReadResult Read(const std::filesystem::path& path);
+    /// Larger than any stored file of this game should ever grow; a reader whose files are smaller by far names
+    /// its own limit.
+    static constexpr std::uintmax_t DefaultReadLimit = std::uintmax_t{64} << 20;
+
+    /// Reads the whole file; a missing file is not an error but is told apart from one that cannot be read. A file
+    /// larger than `limit` bytes is refused as damaged before any of it is read, so that a huge file neither
+    /// stalls the game nor fills its memory.
+    static ReadResult Read(const std::filesystem::path& path, std::uintmax_t limit = DefaultReadLimit);
+
+    /// Moves a stored file that cannot be used to the first free name "NAME.unusable-N.EXT" beside it, so that
+    /// nothing written later overwrites it; answers that name. Throws std::runtime_error when it cannot be moved.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path);
+
+    /// Removes, anywhere under the folder, the temporary files of writes that a killed run left behind. Only for a
+    /// folder that no other run is writing.
+    static void RemoveLeftTemporaries(const std::filesystem::path& folder);
 };
 
 } // namespace base

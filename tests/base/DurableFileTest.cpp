@@ -179,5 +179,61 @@ TEST_F(DurableFileTest, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
     EXPECT_TRUE(empty.content.empty());
 }
 
+TEST_F(DurableFileTest, AFileFarBeyondItsLimitIsRefusedAsDamagedWithoutBeingRead) {
+    const fs::path huge = folder / "LocalProfile.bytes";
+    { std::ofstream created(huge); }
+    // Sparse: two gibibytes that take no room on the disk and would take seconds and gigabytes to read.
+    fs::resize_file(huge, std::uintmax_t{2} << 30);
+    DurableFile::ReadResult refused = DurableFile::Read(huge, 1 << 20);
+    EXPECT_TRUE(refused.exists);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("damaged"), std::string::npos) << refused.error;
+    EXPECT_TRUE(refused.content.empty());
+    EXPECT_FALSE(DurableFile::Read(huge).ok) << "the default limit refuses it too";
+
+    std::ofstream(folder / "small") << "12345678";
+    EXPECT_EQ(DurableFile::Read(folder / "small", 8).content, "12345678") << "a file at its limit is read";
+    EXPECT_FALSE(DurableFile::Read(folder / "small", 7).ok);
+}
+
+TEST_F(DurableFileTest, AnUnusableFileIsKeptAsideUnderTheFirstFreeName) {
+    struct Case {
+        const char* file;
+        const char* aside;
+    };
+    for (const Case& c :
+         {Case{"language.txt", "language.unusable-1.txt"}, Case{"language.txt", "language.unusable-2.txt"},
+          Case{"Movie_E1.slot", "Movie_E1.unusable-1.slot"}, Case{"notes", "notes.unusable-1"}}) {
+        std::ofstream(folder / c.file) << c.aside;
+        EXPECT_EQ(DurableFile::KeepAside(folder / c.file), folder / c.aside);
+        EXPECT_FALSE(fs::exists(folder / c.file));
+        EXPECT_EQ(DurableFile::Read(folder / c.aside).content, c.aside);
+    }
+    EXPECT_THROW(DurableFile::KeepAside(folder / "missing.txt"), std::runtime_error);
+}
+
+TEST_F(DurableFileTest, TheStartRemovesEveryTemporaryThatAKilledRunLeftBehind) {
+    fs::create_directories(folder / "slots");
+    for (const fs::path& left : {folder / ".language.txt.a1B2c3", folder / "slots" / ".Movie_E1.slot.Zz09aa"}) {
+        std::ofstream(left) << "half a file";
+    }
+    const std::vector<fs::path> kept = {folder / ".language.txt.short", folder / "language.txt.a1B2c3",
+                                        folder / "slots" / "Movie_E1.slot", folder / "matinee.lock"};
+    for (const fs::path& file : kept) {
+        std::ofstream(file) << "kept";
+    }
+    DurableFile::RemoveLeftTemporaries(folder);
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            left.push_back(entry.path());
+        }
+    }
+    std::sort(left.begin(), left.end());
+    std::vector<fs::path> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
 } // namespace
 } // namespace base
