@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 using testing::LogCapture;
+using ::testing::Not;
 
 template <typename T> T Await(base::Task<T> task) {
     while (!task.IsDone()) {
@@ -137,6 +138,136 @@ TEST_F(LocalProfileStorageTest, AnUnusableFileIsKeptAsideNeverOverwritten) {
     }
     EXPECT_TRUE(Await(storage.SaveAsync(PlayedProfile())));
     EXPECT_EQ(ReadFile(folder / "LocalProfile.unusable-1.bytes"), cases[0].content);
+}
+
+/// The profile's two files as a save leaves them.
+struct Stored {
+    std::string profile;
+    std::string copy;
+};
+
+class DamagedProfileTest : public LocalProfileStorageTest {
+protected:
+    Stored Save(const Profile& profile) {
+        EXPECT_TRUE(Await(storage.SaveAsync(profile)));
+        return Stored{ReadFile(storage.FilePath()), ReadFile(storage.CopyFilePath())};
+    }
+    void Put(const Stored& stored) {
+        WriteFile(storage.FilePath(), stored.profile);
+        WriteFile(storage.CopyFilePath(), stored.copy);
+    }
+    /// What a fresh run loads from the files as they stand.
+    std::optional<Profile> LoadInANewRun() {
+        LocalProfileStorage fresh{folder};
+        return Await(fresh.LoadAsync());
+    }
+};
+
+TEST_F(DamagedProfileTest, AProfileCutShortOrFlippedThatStillDecodesIsKeptAsideAndTheLastGoodOneGoesOn) {
+    const Profile good = PlayedProfile();
+    const Stored stored = Save(good);
+    // The damages that the plain encoding cannot show: the longest cut, and the last single bit flip, after which
+    // it still decodes to a profile that holds all a profile must.
+    const auto stillUsable = [&](const std::string& bytes) {
+        try {
+            const Profile decoded = Profile::Decode(bytes);
+            return decoded != good && decoded.inventory && decoded.currencies.size() == 2;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    std::string cut;
+    for (std::size_t size = stored.profile.size() - 1; size > 0 && cut.empty(); --size) {
+        if (stillUsable(stored.profile.substr(0, size))) {
+            cut = stored.profile.substr(0, size);
+        }
+    }
+    std::string flipped;
+    for (std::size_t bit = stored.profile.size() * 8; bit-- > 0 && flipped.empty();) {
+        std::string candidate = stored.profile;
+        candidate[bit / 8] = static_cast<char>(candidate[bit / 8] ^ (1 << (bit % 8)));
+        if (stillUsable(candidate)) {
+            flipped = candidate;
+        }
+    }
+    ASSERT_FALSE(cut.empty());
+    ASSERT_FALSE(flipped.empty());
+    struct Case {
+        std::string name;
+        std::string damaged;
+    };
+    const std::vector<Case> cases = {{"cut short", cut}, {"one bit flipped", flipped}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        Put({cases[i].damaged, stored.copy});
+        LogCapture log;
+        const auto loaded = LoadInANewRun();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(*loaded, good) << "the game goes on from the last good profile";
+        EXPECT_THAT(log.Text(), HasSubstr("Unable to load profile from local storage: it is damaged"));
+        EXPECT_THAT(log.Text(), HasSubstr("goes on from the last good profile"));
+        const auto aside = folder / ("LocalProfile.unusable-" + std::to_string(i + 1) + ".bytes");
+        EXPECT_EQ(ReadFile(aside), cases[i].damaged) << "the damaged file is kept aside";
+    }
+}
+
+TEST_F(DamagedProfileTest, AKillAtAnyMomentOfOverlappingSavesLeavesFilesThatAgree) {
+    Profile before = PlayedProfile();
+    const Stored first = Save(before);
+    Profile middle = before;
+    middle.currencies.Set(1, 10);
+    Profile newest = before;
+    newest.currencies.Set(1, 20);
+    auto saveMiddle = storage.SaveAsync(middle);
+    auto saveNewest = storage.SaveAsync(newest);
+    EXPECT_TRUE(Await(std::move(saveMiddle)));
+    EXPECT_TRUE(Await(std::move(saveNewest)));
+    const std::string lastCopy = ReadFile(storage.CopyFilePath());
+    // Each file is replaced whole, the copy before the profile: these are the pairs that a kill can leave.
+    struct Case {
+        std::string name;
+        Stored stored;
+        Profile expected;
+    };
+    const std::vector<Case> cases = {
+        {"before the saves", first, before},
+        {"after the newest copy, the profile still the first", {first.profile, lastCopy}, newest},
+        {"after the newest copy, the profile the middle one", {middle.Encode(), lastCopy}, newest},
+        {"after both writes of the newest", {newest.Encode(), lastCopy}, newest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.stored);
+        LogCapture log;
+        const auto loaded = LoadInANewRun();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(*loaded, c.expected);
+        EXPECT_THAT(log.Text(), Not(HasSubstr("error"))) << log.Text();
+        EXPECT_FALSE(fs::exists(folder / "LocalProfile.unusable-1.bytes"));
+    }
+}
+
+TEST_F(DamagedProfileTest, ADamagedCopyIsKeptAsideAndTheProfileLoadsAsItIs) {
+    const Profile good = PlayedProfile();
+    Stored stored = Save(good);
+    stored.copy[stored.copy.size() / 2] = static_cast<char>(stored.copy[stored.copy.size() / 2] ^ 0x10);
+    Put(stored);
+    LogCapture log;
+    EXPECT_EQ(LoadInANewRun(), good);
+    EXPECT_THAT(log.Text(), HasSubstr("the profile's copy cannot be used: it is damaged"));
+    EXPECT_EQ(ReadFile(folder / "LocalProfile.unusable-1.copy"), stored.copy);
+    EXPECT_TRUE(Await(storage.SaveAsync(good)));
+    EXPECT_EQ(LoadInANewRun(), good) << "the next save writes a whole copy again";
+}
+
+TEST_F(DamagedProfileTest, AHugeProfileIsRefusedBeforeItIsRead) {
+    const Profile good = PlayedProfile();
+    Save(good);
+    fs::resize_file(storage.FilePath(), std::uintmax_t{2} << 30);
+    LogCapture log;
+    EXPECT_EQ(LoadInANewRun(), good);
+    EXPECT_THAT(log.Text(), HasSubstr("Unable to load profile from local storage: "));
+    EXPECT_EQ(fs::file_size(folder / "LocalProfile.unusable-1.bytes"), std::uintmax_t{2} << 30);
 }
 
 } // namespace
