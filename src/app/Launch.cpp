@@ -77,6 +77,9 @@ Launch::Launch(const Options& options, Sources sources)
         scene::Device::SetDataFolder(options.dataDir);
     }
     _dataFolder = scene::Device::DataFolder().toStdString();
+    _lock = std::make_unique<DataFolderLock>(_dataFolder);
+    // Only now, with the folder held: the temporaries of another run's writes under way are not left-overs.
+    base::DurableFile::RemoveLeftTemporaries(_dataFolder);
     _window = std::make_unique<scene::Window>(_contentFolder, options.windowSize);
     scene::Scene& scene = _window->GetScene();
     _terms = localization::LocalizationManager::Load(_contentFolder, scene::Device::DataFolder());

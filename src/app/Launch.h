@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DataFolderLock.h"
 #include "app/Game.h"
 #include "app/Options.h"
 
@@ -32,7 +33,8 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char* argv[]);
 class Launch {
 public:
     /// Makes the window and everything the game stands on, drawing on the sources given and on the system's
-    /// for the rest; the application object must exist.
+    /// for the rest; the application object must exist. Takes the data folder first, and throws DataFolderInUse,
+    /// having touched nothing, when another run holds it.
     explicit Launch(const Options& options, Sources sources = {});
     ~Launch();
     Launch(const Launch&) = delete;
@@ -50,6 +52,7 @@ public:
 private:
     QString _contentFolder;
     std::filesystem::path _dataFolder;
+    std::unique_ptr<DataFolderLock> _lock; // before everything that reads or writes the folder, gone after it
     std::unique_ptr<scene::Window> _window;
     std::shared_ptr<localization::LocalizationManager> _terms;
     Game _game; // last, so that it goes before the window and the terms its screens stand on

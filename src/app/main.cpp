@@ -3,6 +3,8 @@
 #include "platform/scene/Window.h"
 
 #include <QTimer>
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -25,12 +27,18 @@ int main(int argc, char* argv[]) {
     }
     const auto& options = std::get<app::Options>(read);
     const auto application = app::MakeApplication(argc, argv);
-    app::Launch launch(options);
-    app::QuitOnTermination(launch.Window());
-    launch.Window().StartTicking();
-    launch.Start();
+    std::optional<app::Launch> launch;
+    try {
+        launch.emplace(options);
+    } catch (const app::DataFolderInUse& error) {
+        std::fprintf(stderr, "matinee: %s\n", error.what());
+        return 3;
+    }
+    app::QuitOnTermination(launch->Window());
+    launch->Window().StartTicking();
+    launch->Start();
     if (!options.screenshotFile.isEmpty()) {
-        SaveScreenshotAndQuit(launch.Window(), options.screenshotFile);
+        SaveScreenshotAndQuit(launch->Window(), options.screenshotFile);
     }
     return app::FinishRun(QGuiApplication::exec());
 }

@@ -240,11 +240,11 @@ TEST(KillTest, AKillAtAnyMomentLeavesAWholeProfileForTheNextStart) {
         EXPECT_GE(count, reached[story]) << "a reached episode of " << story << " was lost";
     }
 
-    // A kill in mid-write leaves its temporary file; the next write of the same file removes it, so they never
-    // pile up.
+    // A kill in mid-write leaves its temporary file; the next start removes them all, and a run that ends cleanly
+    // leaves none of its own.
     int temporaries = 0;
     for (const auto& [file, count] : Temporaries(data)) {
-        EXPECT_LE(count, 1) << "temporary files of " << file << " pile up";
+        ADD_FAILURE() << count << " temporary files of " << file << " were left";
         temporaries += count;
     }
     std::printf("%d kills, %d after the start-up had ended, %d in a story, %d runs ended by themselves, %d sessions "
@@ -257,6 +257,60 @@ TEST(KillTest, AKillAtAnyMomentLeavesAWholeProfileForTheNextStart) {
     if (!testing::Test::HasFailure()) {
         fs::remove_all(data);
         fs::remove(log);
+    }
+}
+
+/// Every file under the folder, by its path, with its bytes.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), folder).string()] = ReadFile(entry.path());
+        }
+    }
+    return files;
+}
+
+// A second start on a data folder that a running game holds says so and ends at once, changing nothing there; the
+// first game plays on and ends cleanly.
+TEST(KillTest, ASecondGameOnOneDataFolderEndsAtOnceTouchingNothing) {
+    ASSERT_FALSE(program.empty()) << "usage: app_kill_tests PROGRAM [ARGUMENTS]";
+    if (!programArguments.empty()) {
+        GTEST_SKIP() << "the game itself is started twice; the automatic player ends by itself";
+    }
+    const fs::path data = fs::temp_directory_path() / ("matinee-second-run-test-" + std::to_string(::getpid()));
+    const fs::path log = data.string() + ".log";
+    const fs::path secondLog = data.string() + ".second.log";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    ProgramRun first(data, log);
+    ASSERT_TRUE(first.Spawned());
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (ReadFile(log).find("[RootState:Activate] end.") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(first.RunsFor(50ms)) << ReadFile(log);
+    }
+    // Held still, so that what the folder holds is only the first game's doing.
+    first.Signal(SIGSTOP);
+    const auto before = Files(data);
+    {
+        ProgramRun second(data, secondLog);
+        ASSERT_TRUE(second.Spawned());
+        ASSERT_FALSE(second.RunsFor(120s)) << "the second game did not end:\n" << ReadFile(secondLog);
+        const int status = second.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << ReadFile(secondLog);
+        EXPECT_NE(ReadFile(secondLog).find("another run of the game is using the data folder"), std::string::npos)
+            << ReadFile(secondLog);
+    }
+    EXPECT_EQ(Files(data), before) << "the second game changed the data folder";
+    first.Signal(SIGCONT);
+    ASSERT_TRUE(first.RunsFor(500ms)) << ReadFile(log);
+    first.Signal(SIGTERM);
+    ExpectACleanEnd(first.Wait(), ReadFile(log));
+    if (!testing::Test::HasFailure()) {
+        fs::remove_all(data);
+        fs::remove(log);
+        fs::remove(secondLog);
     }
 }
 

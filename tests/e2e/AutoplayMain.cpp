@@ -27,13 +27,16 @@ int main(int argc, char* argv[]) {
     QSurfaceFormat::setDefaultFormat(format);
     const auto application = app::MakeApplication(argc, argv);
     int status = 0;
-    {
+    try {
         // The game's own draws follow the seed and its clocks the frames, so that a seed gives the same run.
         app::Launch launch(options.game, {.clock = std::make_shared<e2e::FrameWallClock>(),
                                           .random = std::make_shared<base::SystemRandom>(options.seed)});
         e2e::Player player(launch, options);
         launch.Start();
         status = app::FinishRun(player.Run());
+    } catch (const app::DataFolderInUse& error) {
+        std::fprintf(stderr, "matinee-autoplay: %s\n", error.what());
+        return 3;
     }
 #ifdef MATINEE_LEAK_CHECKS
     // Checked now, while the graphics driver is still loaded: what it keeps for the whole process is reachable
