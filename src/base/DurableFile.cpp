@@ -360,6 +360,14 @@ std::filesystem::path DurableFile::KeepAside(const std::filesystem::path& path) 
     throw std::runtime_error(fmt::format("{} cannot be kept aside: no free name", path.string()));
 }
 
+std::string DurableFile::KeepAsideForLog(const std::filesystem::path& path) {
+    try {
+        return "it is kept as " + KeepAside(path).string();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
 void DurableFile::RemoveLeftTemporaries(const std::filesystem::path& folder) {
     std::error_code error;
     fs::recursive_directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);

@@ -67,6 +67,9 @@ public:
     /// Moves a stored file that cannot be used to the first free name "NAME.unusable-N.EXT" beside it, so that
     /// nothing written later overwrites it; answers that name. Throws std::runtime_error when it cannot be moved.
     static std::filesystem::path KeepAside(const std::filesystem::path& path);
+    /// KeepAside for a reader that goes on either way: answers, for its log line, where the file went or why it
+    /// could not be moved.
+    static std::string KeepAsideForLog(const std::filesystem::path& path);
 
     /// Removes, anywhere under the folder, the temporary files of writes that a killed run left behind. Only for a
     /// folder that no other run is writing.

@@ -5,6 +5,7 @@
 #include "base/DurableFile.h"
 #include "base/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,11 @@ namespace {
 
 constexpr const char* PlayerFile = "player.json";
 constexpr const char* CloudFile = "cloud-save.json";
+
+bool IsPlayerId(const std::string& id) {
+    return id.size() == 32 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 std::string FormatUtc(std::chrono::system_clock::time_point time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -91,12 +97,20 @@ void SandboxBackend::SignOut() {
 }
 
 std::string SandboxBackend::StoredPlayerId() {
-    const auto stored = base::DurableFile::Read(_folder / PlayerFile);
+    const std::filesystem::path file = _folder / PlayerFile;
+    const auto stored = base::DurableFile::Read(file, PlayerFileLimit);
     if (stored.ok) {
         const auto json = nlohmann::json::parse(stored.content, nullptr, false);
-        if (json.is_object() && json.value("playerId", "").size() == 32) {
+        if (json.is_object() && json.contains("playerId") && json["playerId"].is_string() &&
+            IsPlayerId(json["playerId"].get<std::string>())) {
             return json["playerId"].get<std::string>();
         }
+    }
+    if (stored.exists) {
+        // A new id makes a new player: said aloud, and the old file kept for whoever wants the old player back.
+        base::log::Error("[SandboxBackend] the stored player id in {} is damaged ({}); {}; a new player id is made",
+                         file.string(), stored.ok ? "it holds no player id" : stored.error,
+                         base::DurableFile::KeepAsideForLog(file));
     }
     static constexpr char Hex[] = "0123456789abcdef";
     std::string id;

@@ -38,6 +38,8 @@ public:
 
     /// Analytics files together stay below twice this size.
     static constexpr std::uintmax_t AnalyticsFileLimit = std::uintmax_t{1024} * 1024;
+    /// Far beyond the few bytes of the stored player id.
+    static constexpr std::uintmax_t PlayerFileLimit = 4096;
 
     SandboxBackend(std::filesystem::path folder, const base::IWallClock& clock, base::IRandom& random);
 

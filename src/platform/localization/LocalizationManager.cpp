@@ -7,12 +7,22 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
+#include <cstdint>
+#include <filesystem>
 
 namespace localization {
 
 namespace {
 
 constexpr const char* kChoiceFile = "language.txt";
+/// A language code takes a few letters; the file holds nothing else.
+constexpr std::uintmax_t kChoiceFileLimit = 256;
+
+bool IsLanguageCode(const QString& code) {
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{2,8}([-_][A-Za-z0-9]{1,8})*$"));
+    return shape.match(code).hasMatch();
+}
 
 base::Task<> RememberChoice(std::filesystem::path file, std::string code) {
     const auto written = co_await base::DurableFile::Write(file, code);
@@ -36,6 +46,10 @@ LocalizationManager::LocalizationManager(TermCatalog catalog, QString dataDir, c
     };
     const auto remembered = Remembered();
     _current = remembered ? usable(*remembered) : nullptr;
+    if (remembered && _current == nullptr) {
+        base::log::Warning("the remembered language \"{}\" is not among the enabled languages; another is taken",
+                           remembered->toStdString());
+    }
     if (_current == nullptr) {
         _current = usable(deviceCode.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0));
     }
@@ -108,14 +122,19 @@ std::optional<QString> LocalizationManager::Remembered() const {
     if (_dataDir.isEmpty()) {
         return std::nullopt;
     }
-    const auto read = base::DurableFile::Read(QDir(_dataDir).filePath(QLatin1String(kChoiceFile)).toStdString());
-    if (!read.ok) {
-        if (read.exists) {
-            base::log::Warning("cannot read the remembered language: {}", read.error);
-        }
+    const std::filesystem::path file = QDir(_dataDir).filePath(QLatin1String(kChoiceFile)).toStdString();
+    const auto read = base::DurableFile::Read(file, kChoiceFileLimit);
+    if (!read.exists) {
         return std::nullopt;
     }
-    return QString::fromStdString(read.content).trimmed();
+    const QString code = QString::fromStdString(read.content).trimmed();
+    if (!read.ok || !IsLanguageCode(code)) {
+        // Kept aside, so that the next choice does not write over it.
+        base::log::Error("the remembered language in {} is damaged ({}); {}", file.string(),
+                         read.ok ? "it is no language code" : read.error, base::DurableFile::KeepAsideForLog(file));
+        return std::nullopt;
+    }
+    return code;
 }
 
 } // namespace localization

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace notifications {
 namespace {
@@ -91,34 +92,40 @@ void SandboxNotifications::RequestPermission(const std::string& permission) {
 }
 
 void SandboxNotifications::Load() {
-    const auto stored = base::DurableFile::Read(_file);
+    const auto stored = base::DurableFile::Read(_file, ReadLimit);
     if (!stored.exists) {
         return;
     }
-    const auto json = nlohmann::json::parse(stored.content, nullptr, false);
-    if (!stored.ok || !json.is_object()) {
-        base::log::Error("[SandboxNotifications] {} is unreadable; starting with no notifications", _file.string());
-        return;
+    std::string fault = stored.error;
+    if (stored.ok) {
+        try {
+            const auto json = nlohmann::json::parse(stored.content);
+            if (!json.is_object()) {
+                throw std::invalid_argument("it holds no object");
+            }
+            for (const auto& channel : json.value("channels", nlohmann::json::array())) {
+                Channel c{channel.at("id"), channel.at("name"), channel.at("description"), channel.at("importance")};
+                _channels[c.id] = c;
+            }
+            for (const auto& entry : json.value("entries", nlohmann::json::array())) {
+                Notification n{entry.at("title"), entry.at("body"),
+                               Clock::time_point{std::chrono::seconds{entry.at("fireTime").get<std::int64_t>()}}};
+                _entries[entry.at("id").get<std::int32_t>()] = Entry{entry.at("channel"), std::move(n)};
+            }
+            for (const auto& permission : json.value("granted", nlohmann::json::array())) {
+                _granted.insert(permission.get<std::string>());
+            }
+            return;
+        } catch (const std::exception& error) {
+            fault = error.what();
+        }
     }
-    try {
-        for (const auto& channel : json.value("channels", nlohmann::json::array())) {
-            Channel c{channel.at("id"), channel.at("name"), channel.at("description"), channel.at("importance")};
-            _channels[c.id] = c;
-        }
-        for (const auto& entry : json.value("entries", nlohmann::json::array())) {
-            Notification n{entry.at("title"), entry.at("body"),
-                           Clock::time_point{std::chrono::seconds{entry.at("fireTime").get<std::int64_t>()}}};
-            _entries[entry.at("id").get<std::int32_t>()] = Entry{entry.at("channel"), std::move(n)};
-        }
-        for (const auto& permission : json.value("granted", nlohmann::json::array())) {
-            _granted.insert(permission.get<std::string>());
-        }
-    } catch (const nlohmann::json::exception& error) {
-        base::log::Error("[SandboxNotifications] {} is damaged: {}", _file.string(), error.what());
-        _channels.clear();
-        _entries.clear();
-        _granted.clear();
-    }
+    _channels.clear();
+    _entries.clear();
+    _granted.clear();
+    // Kept aside, so that the next change does not write over what it held.
+    base::log::Error("[SandboxNotifications] {} is damaged ({}); starting with no notifications; {}", _file.string(),
+                     fault, base::DurableFile::KeepAsideForLog(_file));
 }
 
 void SandboxNotifications::Store() const {

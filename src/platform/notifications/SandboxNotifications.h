@@ -3,6 +3,7 @@
 #include "base/IWallClock.h"
 #include "platform/notifications/ILocalNotifications.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -13,6 +14,9 @@ namespace notifications {
 /// delivered once the device clock passes its fire time. The sandbox's player grants every permission asked for.
 class SandboxNotifications final : public ILocalNotifications {
 public:
+    /// Far beyond what the channels and notifications of a game take.
+    static constexpr std::uintmax_t ReadLimit = std::uintmax_t{1} << 20;
+
     SandboxNotifications(std::filesystem::path file, const base::IWallClock& clock);
 
     void RegisterChannel(const Channel& channel) override;

@@ -52,7 +52,7 @@ std::optional<std::string> SlotManager::ReadSlot(std::string_view slot) const {
         }
         return found->second.newest;
     }
-    auto read = base::DurableFile::Read(PathOf(slot));
+    auto read = base::DurableFile::Read(PathOf(slot), ReadLimit);
     if (!read.exists) {
         return std::nullopt;
     }
@@ -60,6 +60,14 @@ std::optional<std::string> SlotManager::ReadSlot(std::string_view slot) const {
         throw std::runtime_error(fmt::format("the save slot \"{}\" cannot be read: {}", slot, read.error));
     }
     return std::move(read.content);
+}
+
+std::string SlotManager::KeepAside(std::string_view slot) const {
+    if (_pending.contains(slot)) {
+        return "it was not yet on disk";
+    }
+    // A slot's file name never holds a '.' of its own, so the name it is kept under is no slot's.
+    return base::DurableFile::KeepAsideForLog(PathOf(slot));
 }
 
 base::Task<> SlotManager::WriteSlot(std::string slot, std::string contents) {

@@ -3,6 +3,7 @@
 #include "base/LifetimeBound.h"
 #include "base/Task.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,9 +27,15 @@ public:
 
     bool SlotExists(std::string_view slot) const;
     void DeleteSlot(std::string_view slot);
+    /// Far beyond what any story's state saves to.
+    static constexpr std::uintmax_t ReadLimit = std::uintmax_t{16} << 20;
+
     /// The newest contents of the slot; none when there is no slot. Throws std::runtime_error for a file that
-    /// exists but cannot be read.
+    /// exists but cannot be read, as one beyond the read limit.
     std::optional<std::string> ReadSlot(std::string_view slot) const;
+    /// Moves the slot's file, which cannot be used, aside under a name that no slot has, so that the next save
+    /// does not overwrite it; answers what became of it, for the log.
+    std::string KeepAside(std::string_view slot) const;
     /// Ends when these contents, or newer ones, are on disk; fails (std::runtime_error) when the write failed.
     base::Task<> WriteSlot(std::string slot, std::string contents);
 

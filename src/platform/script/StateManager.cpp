@@ -126,18 +126,32 @@ base::Task<> StateManager::SaveGame(std::string slot) {
 }
 
 base::Task<> StateManager::LoadGame(std::string slot) {
-    auto contents = _slots.ReadSlot(slot);
+    // A slot that cannot be loaded is kept aside: the story goes on without it, and its next save must not
+    // overwrite what the player may still want back.
+    const auto unusable = [this, &slot](std::string_view why) {
+        return SlotLoadError(fmt::format("{}; {}", why, _slots.KeepAside(slot)));
+    };
+    std::optional<std::string> contents;
+    try {
+        contents = _slots.ReadSlot(slot);
+    } catch (const std::runtime_error& error) {
+        throw unusable(error.what());
+    }
     if (!contents) {
         throw SlotLoadError(fmt::format("there is no save slot \"{}\"", slot));
     }
     auto state = nlohmann::json::parse(*contents, nullptr, false);
     if (state.is_discarded()) {
-        throw SlotLoadError(fmt::format("the save slot \"{}\" is damaged", slot));
+        throw unusable(fmt::format("the save slot \"{}\" is damaged", slot));
     }
+    std::string failure;
     try {
         co_await Restore(std::move(state));
     } catch (const SlotLoadError& error) {
-        throw SlotLoadError(fmt::format("the save slot \"{}\" cannot be loaded: {}", slot, error.what()));
+        failure = fmt::format("the save slot \"{}\" cannot be loaded: {}", slot, error.what());
+    }
+    if (!failure.empty()) {
+        throw unusable(failure);
     }
     _rollback.clear();
 }

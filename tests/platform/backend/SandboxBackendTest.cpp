@@ -5,6 +5,7 @@
 #include "base/MainLoop.h"
 #include "base/ManualWallClock.h"
 #include "base/SystemRandom.h"
+#include "base/TestSupport.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -79,6 +80,34 @@ TEST_F(SandboxBackendTest, PlayerIdLastsBetweenRunsAndSignInIsAnnounced) {
     auto again = Make();
     SignIn(*again);
     EXPECT_EQ(again->PlayerId(), first);
+}
+
+TEST_F(SandboxBackendTest, ADamagedPlayerFileIsKeptAsideAndTheNewPlayerIdIsSaidAloud) {
+    const std::vector<std::string> damaged = {
+        R"({"playerId": "0123456789abcdef0123456789abcde"})",
+        R"({"playerId": "0123456789abcdef0123456789abcdeZ"})",
+        R"({"playerId": 7})",
+        "{\"playerId\": \"0123456789abc",
+    };
+    std::filesystem::create_directories(_folder);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(damaged[i]);
+        std::ofstream(_folder / "player.json") << damaged[i];
+        base::testing::LogCapture log;
+        auto sandbox = Make();
+        SignIn(*sandbox);
+        EXPECT_EQ(sandbox->PlayerId().size(), 32u);
+        EXPECT_NE(log.Text().find("the stored player id"), std::string::npos) << log.Text();
+        EXPECT_NE(log.Text().find("a new player id is made"), std::string::npos) << log.Text();
+        base::DurableFile::WaitForWrites(5s);
+        EXPECT_EQ(base::DurableFile::Read(_folder / ("player.unusable-" + std::to_string(i + 1) + ".json")).content,
+                  damaged[i]);
+    }
+    std::ofstream(_folder / "player.json").close();
+    std::filesystem::resize_file(_folder / "player.json", std::uintmax_t{2} << 30);
+    auto sandbox = Make();
+    SignIn(*sandbox);
+    EXPECT_EQ(std::filesystem::file_size(_folder / "player.unusable-5.json"), std::uintmax_t{2} << 30);
 }
 
 TEST_F(SandboxBackendTest, AnswersOnALaterFrameAndCanFailOrStaySilent) {

@@ -1,10 +1,13 @@
 #include "platform/localization/LocalizationManager.h"
 
 #include "base/DurableFile.h"
+#include "base/TestSupport.h"
 #include "platform/localization/LocalizedText.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace localization {
@@ -63,6 +66,24 @@ TEST_F(LocalizationManagerTest, SettingALanguageIsRememberedAndAlwaysAnnounced) 
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(manager->CurrentLanguage().code, "es");
     EXPECT_EQ(Start()->CurrentLanguage().code, "es");
+}
+
+TEST_F(LocalizationManagerTest, ADamagedRememberedLanguageIsKeptAsideAndSaidAloud) {
+    const std::filesystem::path folder = data.path().toStdString();
+    const std::vector<std::string> damaged = {"es\x01\x02", "{\"code\": \"es\"}", std::string(300, 'e')};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        std::ofstream(folder / "language.txt", std::ios::binary) << damaged[i];
+        base::testing::LogCapture log;
+        EXPECT_EQ(Start("es")->CurrentLanguage().code, "es") << "the device's language is taken";
+        EXPECT_NE(log.Text().find("the remembered language"), std::string::npos);
+        EXPECT_EQ(base::DurableFile::Read(folder / ("language.unusable-" + std::to_string(i + 1) + ".txt")).content,
+                  damaged[i]);
+    }
+    std::ofstream(folder / "language.txt") << "fr\n";
+    base::testing::LogCapture log;
+    EXPECT_EQ(Start("es")->CurrentLanguage().code, "es");
+    EXPECT_NE(log.Text().find("\"fr\" is not among the enabled languages"), std::string::npos) << log.Text();
+    EXPECT_TRUE(std::filesystem::exists(folder / "language.txt")) << "a code of a language now off is no damage";
 }
 
 TEST_F(LocalizationManagerTest, ListsLanguagesAndFindsCodesByName) {

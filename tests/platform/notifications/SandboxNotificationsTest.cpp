@@ -70,11 +70,29 @@ TEST_F(SandboxNotificationsTest, StatusFollowsTheClockAndLastsBetweenRuns) {
     EXPECT_TRUE(Make()->Entries().empty());
 }
 
-TEST_F(SandboxNotificationsTest, ADamagedFileStartsEmpty) {
-    { std::ofstream(_folder / "notifications.json") << "{\"entries\": [{\"id\": \"x\"}]"; }
-    auto sandbox = Make();
-    EXPECT_TRUE(sandbox->Entries().empty());
-    EXPECT_FALSE(sandbox->Send("GameChannel", 1, In(1s)));
+TEST_F(SandboxNotificationsTest, ADamagedFileStartsEmptyAndIsKeptAside) {
+    const std::vector<std::string> damaged = {
+        "{\"entries\": [{\"id\": \"x\"}]",
+        R"({"entries": [{"id": 1, "channel": "c", "title": "t", "body": "b", "fireTime": "soon"}]})",
+        "[1, 2]",
+    };
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        base::DurableFile::WaitForWrites(5s);
+        { std::ofstream(_folder / "notifications.json") << damaged[i]; }
+        auto sandbox = Make();
+        EXPECT_TRUE(sandbox->Entries().empty()) << damaged[i];
+        EXPECT_FALSE(sandbox->Send("GameChannel", 1, In(1s)));
+        sandbox->RegisterChannel({"GameChannel", "Game", "Tickets", 3});
+        EXPECT_EQ(
+            base::DurableFile::Read(_folder / ("notifications.unusable-" + std::to_string(i + 1) + ".json")).content,
+            damaged[i])
+            << "the next change does not write over it";
+    }
+    base::DurableFile::WaitForWrites(5s);
+    std::ofstream(_folder / "notifications.json").close();
+    std::filesystem::resize_file(_folder / "notifications.json", std::uintmax_t{2} << 30);
+    EXPECT_TRUE(Make()->Entries().empty());
+    EXPECT_EQ(std::filesystem::file_size(_folder / "notifications.unusable-4.json"), std::uintmax_t{2} << 30);
 }
 
 } // namespace

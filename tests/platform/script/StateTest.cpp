@@ -144,12 +144,26 @@ TEST_F(StateTest, ADamagedSlotIsAReportedFailureAndTheStoryStaysWhereItWas) {
         replaced("\"version\":1", "\"version\":\"1\""),
         replaced("\"characters\":[]", "\"characters\":[{\"id\":7}]"),
     };
-    for (const std::string& contents : damaged) {
+    const auto folder = GetEngine().State().Slots().PathOf("bad").parent_path();
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string& contents = damaged[i];
         std::ofstream(GetEngine().State().Slots().PathOf("bad"), std::ios::trunc) << contents;
         auto load = GetEngine().State().LoadGame("bad");
         Frames(1);
         ASSERT_TRUE(load.IsDone());
         EXPECT_THROW(load.Result(), SlotLoadError) << contents;
+        // Kept aside, so that the next save of the story does not overwrite it.
+        EXPECT_FALSE(GetEngine().State().Slots().SlotExists("bad")) << contents;
+        EXPECT_EQ(base::DurableFile::Read(folder / ("bad.unusable-" + std::to_string(i + 1) + ".slot")).content,
+                  contents);
+    }
+    std::ofstream(GetEngine().State().Slots().PathOf("huge"));
+    std::filesystem::resize_file(GetEngine().State().Slots().PathOf("huge"), std::uintmax_t{2} << 30);
+    try {
+        Await(GetEngine().State().LoadGame("huge"));
+        ADD_FAILURE() << "a huge slot was loaded";
+    } catch (const SlotLoadError& error) {
+        EXPECT_NE(std::string(error.what()).find("huge.unusable-1.slot"), std::string::npos) << error.what();
     }
     EXPECT_THROW(Await(GetEngine().State().LoadGame("missing")), SlotLoadError);
     Settle();
