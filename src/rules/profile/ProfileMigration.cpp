@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace rules {
 namespace {
@@ -53,6 +54,32 @@ const StoryConfig* FirstStoryWithEpisode(const MetaConfig& config, const std::st
         }
     }
     return nullptr;
+}
+
+bool StoryHasScript(const StoryConfig& story, const MetaConfig& config, const std::string& script) {
+    if (script == story.scriptId) {
+        return true;
+    }
+    return std::any_of(story.episodes.begin(), story.episodes.end(), [&](const std::string& episodeId) {
+        const auto* episode = config.episodes.TryGet(episodeId);
+        return episode != nullptr && Holds(episode->scriptNames, script);
+    });
+}
+
+/// The furthest episode of the story, in catalogue order, that the player has opened; the first when none is.
+const EpisodeConfig* ReachedEpisode(const Profile& profile, const StoryConfig& story, const MetaConfig& config) {
+    const auto* available = profile.availableEpisodes.TryGet(story.storyId);
+    const EpisodeConfig* reached = nullptr;
+    for (const auto& episodeId : story.episodes) {
+        const auto* episode = config.episodes.TryGet(episodeId);
+        if (episode == nullptr || episode->scriptNames.empty()) {
+            continue;
+        }
+        if (reached == nullptr || (available != nullptr && Holds(available->episodes, episodeId))) {
+            reached = episode;
+        }
+    }
+    return reached;
 }
 
 } // namespace
@@ -126,7 +153,23 @@ bool ProfileMigration::MigrateStoryProgress(Profile& profile, const MetaConfig& 
         if (!profile.storiesProgress.Contains(storyId)) {
             profile.storiesProgress.Add(storyId, std::string());
             changed = true;
+            continue;
         }
+        auto& progress = profile.storiesProgress.At(storyId);
+        if (progress.empty() || StoryHasScript(storyConfig, config, progress)) {
+            continue;
+        }
+        // Saved progress that names a script the content dropped would leave the story with no episode to open.
+        const EpisodeConfig* episode = ReachedEpisode(profile, storyConfig, config);
+        const std::string fallback = episode != nullptr ? episode->scriptNames.front() : std::string();
+        base::log::Error("[ProfileMigration:MigrateStoryProgress] the progress of story {} names the script \"{}\", "
+                         "which the content no longer has; the story goes on from {}",
+                         storyId, progress,
+                         episode != nullptr
+                             ? fmt::format("\"{}\", the first script of episode {}", fallback, episode->episodeId)
+                             : fmt::format("its first script \"{}\"", storyConfig.scriptId));
+        progress = fallback;
+        changed = true;
     }
     return changed;
 }

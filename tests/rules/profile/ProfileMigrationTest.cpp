@@ -7,6 +7,7 @@
 namespace rules {
 namespace {
 
+using testing::LogCapture;
 using testing::TinyCatalogue;
 using Texts = std::vector<std::string>;
 
@@ -70,6 +71,38 @@ TEST_F(ProfileMigrationTest, AnEpisodeAppendedAfterAFinishedStoryOpensWithTwoTic
     profile.episodesProgress.Set("e4", 0.99f);
     migration.Migrate(profile, catalogue.config);
     EXPECT_EQ(profile.availableEpisodes.At("School").episodes.size(), 5u) << "0.99 counts as finished";
+}
+
+TEST_F(ProfileMigrationTest, ProgressInAScriptTheContentDroppedGoesOnFromTheReachedEpisode) {
+    catalogue.config.stories.At("School").scriptId = "e1_Script1";
+    struct Case {
+        std::string name;
+        Texts available;
+        std::string progress;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a script of the story stays", {"e1", "e2"}, "e2_Script2", "e2_Script2"},
+        {"no progress stays", {"e1", "e2"}, "", ""},
+        {"a dropped script goes to the furthest episode opened", {"e1", "e2"}, "e2_Renamed", "e2_Script1"},
+        {"with no episode on record, the first", {}, "Old_Script", "e1_Script1"},
+        {"a script of another story is none of this one's", {"e1"}, "m1_Script1", "e1_Script1"},
+    };
+    catalogue.Character("MoviesKQ", true).Story("Movie", "MoviesKQ", {"m1"});
+    migration.Migrate(profile, catalogue.config);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile.availableEpisodes.At("School").episodes = c.available;
+        profile.storiesProgress.Set("School", c.progress);
+        LogCapture log;
+        EXPECT_EQ(migration.Migrate(profile, catalogue.config), c.progress != c.expected);
+        EXPECT_EQ(profile.storiesProgress.At("School"), c.expected);
+        if (c.progress != c.expected) {
+            EXPECT_NE(log.Text().find("names the script \"" + c.progress + "\", which the content no longer has"),
+                      std::string::npos)
+                << log.Text();
+        }
+    }
 }
 
 TEST_F(ProfileMigrationTest, DefaultSkinsComeBackExceptOnThePlayableCharacter) {
