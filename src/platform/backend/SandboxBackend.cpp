@@ -6,11 +6,15 @@
 #include "base/Log.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace backend {
 namespace {
@@ -148,17 +152,70 @@ void SandboxBackend::RecordEvent(const std::string& name, const AnalyticsParamet
     const auto line =
         nlohmann::json{{"time", FormatUtc(_clock.UtcNow())}, {"event", name}, {"parameters", values}}.dump(
             -1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::error_code error;
+    const auto failure = AppendAnalytics(line + '\n');
+    if (failure && !_analyticsFailing) {
+        base::log::Warning("[SandboxBackend] analytics event {} not recorded: {}; further events that fail are "
+                           "not logged until one is recorded again",
+                           name, *failure);
+    } else if (!failure && _analyticsFailing) {
+        base::log::Info("[SandboxBackend] analytics events are recorded again");
+    }
+    _analyticsFailing = failure.has_value();
+}
+
+std::optional<std::string> SandboxBackend::AppendAnalytics(const std::string& line) const {
     const auto file = AnalyticsFile();
-    if (std::filesystem::file_size(file, error) + line.size() > AnalyticsFileLimit && !error) {
-        // Keep one older file so the folder never holds more than twice the limit.
+    // Not following a link, and not waiting on a pipe: only a plain file of our own is written.
+    constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const auto openPlain = [&] {
+        int fd = ::open(file.c_str(), Flags, 0644);
+        struct stat opened {};
+        if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+            ::close(fd);
+            fd = -1;
+            errno = EINVAL;
+        }
+        if (fd < 0 && (errno == ELOOP || errno == EINVAL || errno == ENXIO)) {
+            // Something else stands under the file's name: it goes, and a plain file takes its place.
+            if (::unlink(file.c_str()) == 0) {
+                fd = ::open(file.c_str(), Flags | O_EXCL, 0644);
+            }
+        }
+        return fd;
+    };
+    int fd = openPlain();
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && static_cast<std::uintmax_t>(opened.st_size) + line.size() > AnalyticsFileLimit) {
+        // Keep one older file so the folder never holds more than twice the limit. The rename replaces whatever
+        // stands under the older name, a link included, without following it.
+        ::close(fd);
+        std::error_code error;
         std::filesystem::rename(file, _folder / "analytics.1.jsonl", error);
+        fd = openPlain();
+        if (fd < 0) {
+            return std::strerror(errno);
+        }
     }
-    std::ofstream out(file, std::ios::app);
-    out << line << '\n';
-    if (!out) {
-        base::log::Warning("[SandboxBackend] analytics event {} not recorded", name);
+    const char* data = line.data();
+    std::size_t left = line.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            ::close(fd);
+            return std::strerror(error);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
     }
+    ::close(fd);
+    return std::nullopt;
 }
 
 std::map<std::string, std::string> SandboxBackend::ReadCloudValues() const {

@@ -56,6 +56,9 @@ public:
 
     void StartDataCollection() override { _collecting = true; }
     void StopDataCollection() override { _collecting = false; }
+    /// Appends the event as one JSON line. The file is always a plain file of the folder's own: a link or anything
+    /// else found under its name is replaced, never written through. A failed write is logged once, until one
+    /// succeeds again.
     void RecordEvent(const std::string& name, const AnalyticsParameters& parameters) override;
     std::filesystem::path AnalyticsFile() const { return _folder / "analytics.jsonl"; }
 
@@ -66,6 +69,8 @@ private:
     base::Task<> AwaitReply(Operation operation);
     std::string StoredPlayerId();
     std::map<std::string, std::string> ReadCloudValues() const;
+    /// Appends the line to the analytics file; answers why it could not, or nothing.
+    std::optional<std::string> AppendAnalytics(const std::string& line) const;
 
     std::filesystem::path _folder;
     const base::IWallClock& _clock;
@@ -74,6 +79,7 @@ private:
     std::string _environment;
     std::string _playerId;
     bool _collecting = false;
+    bool _analyticsFailing = false;
 };
 
 } // namespace backend

@@ -177,6 +177,44 @@ TEST_F(SandboxBackendTest, AnalyticsAreJsonLinesOnlyWhileCollectingAndStayBounde
     EXPECT_GT(total, SandboxBackend::AnalyticsFileLimit / 2);
 }
 
+TEST_F(SandboxBackendTest, TheAnalyticsFileIsReplacedNeverWrittenThroughALink) {
+    auto sandbox = Make();
+    sandbox->StartDataCollection();
+    const auto outside = _folder / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    std::filesystem::create_symlink(outside, sandbox->AnalyticsFile());
+    sandbox->RecordEvent("StoryProgress", {});
+    EXPECT_EQ(base::DurableFile::Read(outside).content, "not the game's");
+    EXPECT_FALSE(std::filesystem::is_symlink(sandbox->AnalyticsFile()));
+    EXPECT_NE(base::DurableFile::Read(sandbox->AnalyticsFile()).content.find("StoryProgress"), std::string::npos);
+}
+
+TEST_F(SandboxBackendTest, FailedAnalyticsWritesAreLoggedOnceUntilOneSucceeds) {
+    auto sandbox = Make();
+    sandbox->StartDataCollection();
+    std::filesystem::create_directories(sandbox->AnalyticsFile());
+    base::testing::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        sandbox->RecordEvent("Lost", {});
+    }
+    std::filesystem::remove(sandbox->AnalyticsFile());
+    sandbox->RecordEvent("Kept", {});
+    std::filesystem::remove(sandbox->AnalyticsFile());
+    std::filesystem::create_directories(sandbox->AnalyticsFile());
+    sandbox->RecordEvent("LostAgain", {});
+    const std::string text = log.Text();
+    const auto count = [&text](const std::string& what) {
+        std::size_t found = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("not recorded"), 2u) << text;
+    EXPECT_EQ(count("analytics event Lost not recorded"), 1u) << text;
+    EXPECT_EQ(count("analytics events are recorded again"), 1u) << text;
+}
+
 TEST_F(SandboxBackendTest, CloudSaveKeepsValuesAcrossRuns) {
     {
         auto sandbox = Make();
