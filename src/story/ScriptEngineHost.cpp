@@ -74,6 +74,8 @@ base::Task<> ScriptEngineHost::StartEngine() {
     StoryCommands::Register(*_engine);
     _stage->SetEngine(_engine.get());
     co_await _engine->Start();
+    // The stage's own placement waits for its first frame, and the story's first script starts before that.
+    _stage->SetStartPositions();
 }
 
 std::unique_ptr<StageAudio> ScriptEngineHost::MakeAudio(const StageFile& stageFile) {

@@ -78,6 +78,15 @@ public:
     void SetSoft(std::int64_t amount) { Live().currencies.Set(1, amount); }
 
     void Start() {
+        MakeHost();
+        auto start = host->StartEngine();
+        // The stage's templates compile off the frame, which takes a while on a busy machine.
+        SettleWhileWorking([&] { return start.IsDone(); });
+        ASSERT_TRUE(start.IsDone());
+        start.Result();
+    }
+    /// What the story state has before it starts the engine: the services, the episode's first content, the host.
+    void MakeHost() {
         StartServer();
         container.BindInstance<rules::IServer>(server);
         container.BindInstance<core::IGameSessionService>(session);
@@ -102,11 +111,6 @@ public:
         container.BindInstance<IScriptEngineHost>(host);
         container.BindInstance<core::StorePage>(
             std::make_shared<core::StorePage>(core::StorePage{"https://matinee.example/app"}));
-        auto start = host->StartEngine();
-        // The stage's templates compile off the frame, which takes a while on a busy machine.
-        SettleWhileWorking([&] { return start.IsDone(); });
-        ASSERT_TRUE(start.IsDone());
-        start.Result();
     }
 
     /// Plays the script to its first wait.

@@ -10,6 +10,7 @@
 #include "story/actors/SwitchingBackground.h"
 #include "story/answers/AnswerButton.h"
 #include "story/stage/QuickStage.h"
+#include "story/stage/StagePositions.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,26 @@ double Unlike(const QImage& image, QRect box, QColor colour) {
         }
     }
     return box.isEmpty() ? 0 : static_cast<double>(unlike) / (box.width() * box.height());
+}
+
+TEST_F(StoryStageTest, WhereCharactersStandIsWrittenBeforeTheFirstScriptCanRun) {
+    MakeHost();
+    auto start = host->StartEngine();
+    // No frame passes: the story state starts its first script as soon as the engine has started.
+    QElapsedTimer took;
+    took.start();
+    while (!start.IsDone() && took.elapsed() < 60'000) {
+        QCoreApplication::processEvents();
+        base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(start.IsDone());
+    start.Result();
+    const QSize pixels = window->Native().size() * window->Native().devicePixelRatio();
+    const StagePositions expected = StagePositions::ForScreen(pixels.width(), pixels.height());
+    script::Variables& variables = host->Engine()->GetVariables();
+    EXPECT_EQ(variables.GetText("RelativeOffsetLeft"), expected.left);
+    EXPECT_EQ(variables.GetText("RelativeOffsetRight"), expected.right);
+    EXPECT_EQ(variables.GetText("MelanieOffset"), expected.melanie);
 }
 
 TEST_F(StoryStageTest, TheFirstSceneShowsItsRealCast) {

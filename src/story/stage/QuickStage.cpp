@@ -13,6 +13,7 @@
 #include "story/input/VariableInputPanel.h"
 #include "story/input/VariableInputWindow.h"
 #include "story/stage/PrinterPanel.h"
+#include "story/stage/RelativeCharactersPlacement.h"
 #include "story/stage/StageAudio.h"
 #include "story/stage/StageFile.h"
 #include "story/stage/StoryStageView.h"
@@ -166,6 +167,12 @@ QuickStage::QuickStage(scene::Scene& scene, scene::Canvas& canvas, base::Contain
     QObject::connect(&layer, &QQuickItem::widthChanged, _actors.get(), fit);
     QObject::connect(&layer, &QQuickItem::heightChanged, _actors.get(), fit);
     fit();
+}
+
+void QuickStage::SetStartPositions() {
+    for (auto* placement : _root->findChildren<RelativeCharactersPlacement*>()) {
+        placement->SetStartPositions();
+    }
 }
 
 QuickStage::~QuickStage() {

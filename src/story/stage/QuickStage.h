@@ -56,6 +56,8 @@ public:
 
     /// The engine whose story a tap on the stage moves on.
     void SetEngine(script::Engine* engine) { _engine = engine; }
+    /// Writes where characters stand on this screen, for a script that starts before the stage's first frame.
+    void SetStartPositions();
     StoryStageView& View() const { return *_view; }
     ActorStage& Actors() const { return *_actors; }
     scene::Scene& GetScene() const { return _scene; }
