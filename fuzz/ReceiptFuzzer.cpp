@@ -9,25 +9,21 @@ namespace {
 // One of the catalogue's products; the seed receipts were made for it.
 constexpr const char* Product = "tickets_small";
 
-std::optional<store::ReceiptSigner> g_signer;
+std::optional<monetization::StoreReceiptValidator> g_validator;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    g_signer = store::ReceiptSigner::Open(fuzz::ScratchFolder() / "store");
-    if (!g_signer) {
-        fuzz::Fault("no signing key");
-    }
+    g_validator.emplace(store::ReceiptVerifier::FromPublicKey(store::ReceiptSigner::Generate().PublicKey()));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     rules::ProductConfig product;
     product.id = Product;
-    const monetization::StoreReceiptValidator validator(&*g_signer);
     // The key is this run's own, made after every input was written: no input can carry its signature.
-    if (validator.IsValid(product, fuzz::Text(data, size))) {
+    if (g_validator->ProvenTransaction(product, fuzz::Text(data, size))) {
         fuzz::Fault("a receipt that this store never signed was accepted");
     }
     return 0;

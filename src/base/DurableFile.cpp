@@ -35,18 +35,34 @@ WriteResult Failure(const fs::path& path, const char* step, int error) {
 /// workers.
 std::atomic<int> faultStep{0};
 std::atomic<int> faultError{0};
+/// Writes that still land before the injected fault begins to refuse.
+std::atomic<int> faultAfter{0};
 
-/// Whether the injected fault refuses `step`; sets errno as the system would.
-bool Refused(DurableFile::Step step) {
-    if (faultStep.load() != static_cast<int>(step) + 1) {
+/// Whether the injected fault meets this write: the writes it lets land first go through whole.
+bool MeetsFault() {
+    if (faultStep.load() == 0) {
+        return false;
+    }
+    int after = faultAfter.load();
+    while (after > 0) {
+        if (faultAfter.compare_exchange_weak(after, after - 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether the injected fault refuses `step` of a write that meets it; sets errno as the system would.
+bool Refused(bool faulty, DurableFile::Step step) {
+    if (!faulty || faultStep.load() != static_cast<int>(step) + 1) {
         return false;
     }
     errno = faultError.load();
     return true;
 }
 
-bool WriteAll(int fd, const std::string& content) {
-    if (Refused(DurableFile::Step::Write)) {
+bool WriteAll(bool faulty, int fd, const std::string& content) {
+    if (Refused(faulty, DurableFile::Step::Write)) {
         // A full disk takes part of the content before it refuses the rest.
         (void)!::write(fd, content.data(), content.size() / 2);
         errno = faultError.load();
@@ -102,7 +118,8 @@ void RemoveLeftTemporariesOf(const fs::path& target) {
 WriteResult WriteNow(const fs::path& target, const std::string& content) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string temporary = (folder / TemporaryPattern(target)).string();
-    const int fd = Refused(DurableFile::Step::Create) ? -1 : ::mkstemp(temporary.data());
+    const bool faulty = MeetsFault();
+    const int fd = Refused(faulty, DurableFile::Step::Create) ? -1 : ::mkstemp(temporary.data());
     if (fd < 0) {
         return Failure(target, "create a temporary file", errno);
     }
@@ -111,13 +128,13 @@ WriteResult WriteNow(const fs::path& target, const std::string& content) {
         ::unlink(temporary.c_str());
         return Failure(target, step, error);
     };
-    if (!WriteAll(fd, content)) {
+    if (!WriteAll(faulty, fd, content)) {
         const int error = errno;
         ::close(fd);
         errno = error;
         return abandon("write");
     }
-    if (Refused(DurableFile::Step::Flush) || ::fsync(fd) != 0) {
+    if (Refused(faulty, DurableFile::Step::Flush) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -126,7 +143,7 @@ WriteResult WriteNow(const fs::path& target, const std::string& content) {
     if (::close(fd) != 0) {
         return abandon("close");
     }
-    if (Refused(DurableFile::Step::Replace) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (Refused(faulty, DurableFile::Step::Replace) || ::rename(temporary.c_str(), target.c_str()) != 0) {
         return abandon("replace");
     }
     // The rename lives in the folder; without this a power loss may bring the old file back.
@@ -257,6 +274,7 @@ bool DurableFile::WaitForWrites(std::chrono::milliseconds timeout) {
 
 void DurableFile::InjectFault(std::optional<Fault> fault) {
     faultError = fault ? fault->error : 0;
+    faultAfter = fault ? fault->after : 0;
     faultStep = fault ? static_cast<int>(fault->step) + 1 : 0;
 }
 

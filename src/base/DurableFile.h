@@ -52,6 +52,8 @@ public:
     struct Fault {
         Step step = Step::Write;
         int error = 0;
+        /// How many writes still land before the refusals begin: a run that stops after its Nth write.
+        int after = 0;
     };
     static void InjectFault(std::optional<Fault> fault);
 

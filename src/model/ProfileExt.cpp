@@ -42,4 +42,9 @@ bool IsSkinApplied(const protomodel::player::Profile& profile, std::string_view 
                        [skinId](const auto& entry) { return entry.second == skinId; });
 }
 
+bool IsTransactionGranted(const protomodel::player::Profile& profile, std::string_view transactionId) {
+    return !transactionId.empty() && std::find(profile.grantedTransactions.begin(), profile.grantedTransactions.end(),
+                                               transactionId) != profile.grantedTransactions.end();
+}
+
 } // namespace model

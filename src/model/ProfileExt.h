@@ -20,4 +20,7 @@ bool IsSkinAvailable(const protomodel::player::Profile& profile, std::string_vie
 /// Whether the skin is the character's applied skin of any skin type.
 bool IsSkinApplied(const protomodel::player::Profile& profile, std::string_view skinId, std::string_view characterId);
 
+/// Whether the store transaction was granted already.
+bool IsTransactionGranted(const protomodel::player::Profile& profile, std::string_view transactionId);
+
 } // namespace model

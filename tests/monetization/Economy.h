@@ -68,13 +68,16 @@ public:
             profiles.stored = profiles.saved.back();
         }
         sandbox = std::make_shared<store::SandboxStore>(
-            folder, std::map<std::string, double>{{"popcorn", 0.99}, {"broken", 1.99}}, sheet);
-        validator = std::make_unique<StoreReceiptValidator>(sandbox->Signer());
-        server = std::make_shared<rules::LocalServer>(profiles, configCreator, resetter, time, rewards, draws,
+            folder, store::SandboxStore::Settings{{{"popcorn", 0.99}, {"broken", 1.99}}, storeKey.SecretKey()}, sheet);
+        server = std::make_shared<rules::LocalServer>(*profileManager, configCreator, resetter, time, rewards, draws,
                                                       wallClock, validator.get());
         auto initialize = server->Initialize();
+        // A profile kept in files loads and saves through the durable writer, which ends on the main loop.
+        for (int frame = 0; frame < 100 && !initialize.IsDone(); ++frame) {
+            Frames(1);
+        }
         EXPECT_TRUE(initialize.IsDone());
-        iap = std::make_shared<IAPManager>(server, sandbox);
+        iap = std::make_shared<IAPManager>(server, sandbox, validator);
         shop = std::make_shared<ShopController>(iap, server, analytics, ui);
     }
 
@@ -101,6 +104,8 @@ public:
     rules::testing::TinyCatalogue catalogue;
     std::filesystem::path folder;
     rules::testing::FakeProfileManager profiles;
+    /// Where the server keeps the profile: the fake in memory unless a test stores it in files.
+    rules::IPlayerProfileManager* profileManager = &profiles;
     rules::testing::FakeConfigCreator configCreator;
     rules::testing::FakeTimeProvider time;
     rules::testing::FakeDailyRewardConfig rewards;
@@ -110,8 +115,11 @@ public:
     ScriptedSheet sheet;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<ScriptedUIService> ui = std::make_shared<ScriptedUIService>();
+    /// The store's signing key, which the game checks receipts against by its public half.
+    store::ReceiptSigner storeKey = store::ReceiptSigner::Generate();
+    std::shared_ptr<StoreReceiptValidator> validator =
+        std::make_shared<StoreReceiptValidator>(store::ReceiptVerifier::FromPublicKey(storeKey.PublicKey()));
     std::shared_ptr<store::SandboxStore> sandbox;
-    std::unique_ptr<StoreReceiptValidator> validator;
     std::shared_ptr<rules::LocalServer> server;
     std::shared_ptr<IAPManager> iap;
     std::shared_ptr<ShopController> shop;

@@ -2,7 +2,10 @@
 #include "base/Listener.h"
 #include "platform/store/ReceiptSigner.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace monetization {
 namespace {
@@ -183,6 +186,96 @@ TEST_F(PurchasingTest, AGrantSavedLaterConfirmsTheEarlierUnsavedPurchaseToo) {
     EXPECT_TRUE(sandbox->PendingPurchases().empty());
 }
 
+TEST_F(PurchasingTest, OneReceiptPaysOnceHoweverItsEntriesComeBack) {
+    /// A pending purchase as the store keeps it: the transaction its entry names, and the one its receipt proves.
+    struct Entry {
+        const char* id;
+        const char* proven;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::vector<Entry>> runs;
+        std::int64_t soft;
+        std::size_t pendingLeft;
+    } cases[] = {
+        {"the same entry twice at once", {{{"t1", "t1"}, {"t1", "t1"}}}, 200, 0},
+        {"new ids around one receipt",
+         {{{"t1", "t1"}, {"t2", "t1"}, {"t3", "t1"}, {"t4", "t1"}, {"t5", "t1"}}},
+         200,
+         4},
+        {"a new id first", {{{"t2", "t1"}, {"t1", "t1"}}}, 200, 1},
+        {"no id", {{{"", "t1"}}}, 100, 1},
+        {"a copy of the pending file put back", {{{"t1", "t1"}}, {{"t1", "t1"}}}, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        profiles.saved.clear();
+        profiles.stored = profiles.create(catalogue.config);
+        for (const auto& entries : c.runs) {
+            nlohmann::json pending = nlohmann::json::array();
+            for (const Entry& entry : entries) {
+                pending.push_back({{"productId", "popcorn"},
+                                   {"transactionId", entry.id},
+                                   {"receipt", storeKey.MakeReceipt("popcorn", entry.proven)}});
+            }
+            std::ofstream(folder / store::SandboxStore::PendingFile) << pending.dump();
+            profiles.holdSaves = true;
+            Start();
+            iap->Initialize();
+            Frames();
+            if (&entries == &c.runs.front()) {
+                EXPECT_EQ(sandbox->PendingPurchases().size(), entries.size()) << "confirmed before the grant was saved";
+            }
+            profiles.holdSaves = false;
+            while (!profiles.heldSaves.empty()) {
+                profiles.ReleaseSave();
+            }
+            Frames();
+        }
+        EXPECT_EQ(Balance(CurrencyId::Soft), c.soft);
+        if (c.soft == 100) {
+            EXPECT_TRUE(profiles.saved.empty());
+        } else {
+            EXPECT_EQ(SavedBalance(CurrencyId::Soft), c.soft);
+            EXPECT_THAT(profiles.saved.back().grantedTransactions, ElementsAre("t1"));
+        }
+        EXPECT_EQ(sandbox->PendingPurchases().size(), c.pendingLeft) << "what is refused stays with the store";
+    }
+}
+
+TEST_F(PurchasingTest, PricesAskedWhileTheStoreStartsOrAfterItFailedDoNotStartItAgain) {
+    /// A store that answers its starts only when the test says so.
+    class SlowStore final : public store::IStore {
+    public:
+        int starts = 0;
+        store::IStoreListener* listener = nullptr;
+        void Initialize(store::IStoreListener& l, std::vector<store::ProductDefinition>) override {
+            ++starts;
+            listener = &l;
+        }
+    };
+    auto slow = std::make_shared<SlowStore>();
+    iap = std::make_shared<IAPManager>(server, slow, validator);
+    rules::testing::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(iap->GetPrice("popcorn_pack"), (ProductPrice{0.99, "$0.99", "USD"}));
+    }
+    iap->Initialize();
+    EXPECT_EQ(slow->starts, 1) << "one start while it has not answered";
+
+    slow->listener->OnInitializeFailed(store::InitializationFailureReason::PurchasingUnavailable, "down");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(iap->GetPrice("popcorn_pack"), (ProductPrice{0.99, "$0.99", "USD"}));
+    }
+    EXPECT_EQ(slow->starts, 1) << "a price does not start a failed store again";
+    const std::string text = log.Text();
+    EXPECT_EQ(text.find("failed to initialize"), text.rfind("failed to initialize")) << "logged once";
+    EXPECT_NE(text.find("failed to initialize"), std::string::npos);
+
+    iap->Initialize();
+    EXPECT_EQ(slow->starts, 2) << "a start asked for tries again";
+}
+
 TEST_F(PurchasingTest, AProcessingThatThrowsAnswersFailedAndLeavesThePurchasePending) {
     iap->Initialize();
     Frames();
@@ -242,30 +335,48 @@ TEST_F(PurchasingTest, PricesComeFromTheStoreOnceItKnowsTheProductElseFromTheCat
     }
     auto bare = std::make_shared<IAPManager>(std::shared_ptr<rules::IServer>(std::make_shared<rules::LocalServer>(
                                                  profiles, configCreator, resetter, time, rewards, draws, wallClock)),
-                                             sandbox);
+                                             sandbox, validator);
     EXPECT_EQ(bare->GetPrice("popcorn_pack"), (ProductPrice{0, "$0", "USD"})) << "no catalogue";
 }
 
-TEST(StoreReceiptValidator, AcceptsOnlyTheStoresSignatureOfThatVeryProduct) {
-    const auto folder = std::filesystem::temp_directory_path() / "matinee-receipt-validator";
-    std::filesystem::remove_all(folder);
-    auto signer = store::ReceiptSigner::Open(folder);
-    ASSERT_TRUE(signer);
-    StoreReceiptValidator validator(&*signer);
+TEST(StoreReceiptValidator, ProvesATransactionOnlyByTheStoresSignatureOfThatVeryProduct) {
+    const auto signer = store::ReceiptSigner::Generate();
+    const StoreReceiptValidator validator(store::ReceiptVerifier::FromPublicKey(signer.PublicKey()));
     rules::ProductConfig popcorn;
     popcorn.id = "popcorn";
     rules::ProductConfig tickets;
     tickets.id = "tickets";
-    const std::string receipt = signer->MakeReceipt("popcorn", "t1");
+    const std::string receipt = signer.MakeReceipt("popcorn", "t1");
     std::string altered = receipt;
     altered[altered.size() / 2] = altered[altered.size() / 2] == 'A' ? 'B' : 'A';
-    EXPECT_TRUE(validator.IsValid(popcorn, receipt));
-    EXPECT_FALSE(validator.IsValid(tickets, receipt)) << "another product";
-    EXPECT_FALSE(validator.IsValid(popcorn, altered));
-    EXPECT_FALSE(validator.IsValid(popcorn, ""));
-    EXPECT_FALSE(validator.IsValid(popcorn, "{\"product\":\"popcorn\"}")) << "forged";
-    EXPECT_FALSE(StoreReceiptValidator(nullptr).IsValid(popcorn, receipt));
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(validator.ProvenTransaction(popcorn, receipt), "t1");
+    EXPECT_EQ(validator.ProvenTransaction(tickets, receipt), std::nullopt) << "another product";
+    EXPECT_EQ(validator.ProvenTransaction(popcorn, altered), std::nullopt);
+    EXPECT_EQ(validator.ProvenTransaction(popcorn, ""), std::nullopt);
+    EXPECT_EQ(validator.ProvenTransaction(popcorn, "{\"product\":\"popcorn\"}"), std::nullopt) << "forged";
+    EXPECT_EQ(validator.ProvenTransaction(popcorn, store::ReceiptSigner::Generate().MakeReceipt("popcorn", "t1")),
+              std::nullopt)
+        << "signed with a key of one's own";
+    EXPECT_EQ(StoreReceiptValidator(std::nullopt).ProvenTransaction(popcorn, receipt), std::nullopt);
+}
+
+TEST(StoreReceiptValidator, TakesTheStoresKeyFromTheSettingsAndTheSandboxSignsWithItsOtherHalf) {
+    std::ifstream file(std::string(std::getenv("MATINEE_SOURCE_DIR")) + "/content/settings.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto validator = StoreReceiptValidator::FromSettings(text.str());
+    const auto sandboxKey =
+        store::ReceiptSigner::FromSecretKey(store::SandboxStore::Settings::FromJson(text.str()).signingKey);
+    ASSERT_TRUE(sandboxKey) << "the sandbox's test key is whole";
+    rules::ProductConfig popcorn;
+    popcorn.id = "popcorn_small";
+    EXPECT_EQ(validator.ProvenTransaction(popcorn, sandboxKey->MakeReceipt("popcorn_small", "t1")), "t1");
+
+    for (const char* settings :
+         {R"({"store": {}})", R"({"store": {"receiptKey": 5}})", R"({"store": {"receiptKey": "c2hvcnQ="}})"}) {
+        SCOPED_TRACE(settings);
+        EXPECT_THROW(StoreReceiptValidator::FromSettings(settings), std::invalid_argument);
+    }
 }
 
 } // namespace

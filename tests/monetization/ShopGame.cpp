@@ -42,13 +42,13 @@ void ShopGame::Start() {
     container->BindInstance<scene::Window>(*window);
 
     sheet = container->Instantiate<SandboxPurchaseSheet>();
-    // The game's own price list, as the sandboxes' installer reads it.
+    // The game's own store settings (prices, keys), as the sandboxes' installer reads them.
     std::ifstream settings(std::string(std::getenv("MATINEE_SOURCE_DIR")) + "/content/settings.json");
     std::stringstream settingsText;
     settingsText << settings.rdbuf();
     sandboxStore = std::make_shared<store::SandboxStore>(
-        DataFolder() / "store", store::SandboxStore::PricesFromSettings(settingsText.str()), *sheet);
-    validator = std::make_unique<StoreReceiptValidator>(sandboxStore->Signer());
+        DataFolder() / "store", store::SandboxStore::Settings::FromJson(settingsText.str()), *sheet);
+    validator = std::make_shared<StoreReceiptValidator>(StoreReceiptValidator::FromSettings(settingsText.str()));
     server = std::make_shared<rules::LocalServer>(*profiles, *configCreator, resetter, time, tickets, random, wallClock,
                                                   validator.get());
     auto started = server->Initialize();
@@ -61,7 +61,7 @@ void ShopGame::Start() {
     adsService = std::make_shared<AdsService>(
         network, std::make_shared<AdsSettings>(AdsSettings{"1a2b3c4d5", "9f8e7d6c5", "child"}), audioPause);
     container->BindInstance<IAdsService>(std::shared_ptr<IAdsService>(adsService));
-    iap = std::make_shared<IAPManager>(server, sandboxStore);
+    iap = std::make_shared<IAPManager>(server, sandboxStore, validator);
     container->BindInstance<IIAPManager>(std::shared_ptr<IIAPManager>(iap));
     container->Bind<core::IUIService, core::UIService>();
     ui = container->Resolve<core::IUIService>();

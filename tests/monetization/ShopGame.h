@@ -83,7 +83,7 @@ protected:
 
     std::shared_ptr<SandboxPurchaseSheet> sheet;
     std::shared_ptr<store::SandboxStore> sandboxStore;
-    std::unique_ptr<StoreReceiptValidator> validator;
+    std::shared_ptr<StoreReceiptValidator> validator;
     std::shared_ptr<rules::LocalServer> server;
     std::shared_ptr<SandboxAdPresenter> presenter;
     std::shared_ptr<ads::SandboxAdNetwork> network;

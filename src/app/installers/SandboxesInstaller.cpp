@@ -23,18 +23,17 @@ void SandboxesInstaller::InstallBindings(base::Container& container) {
     auto pause = std::make_shared<monetization::AudioPause>();
     container.BindInstance<monetization::AudioPause>(pause).BindInstance<monetization::IAudioPause>(pause);
 
-    const auto prices = store::SandboxStore::PricesFromSettings(_settingsText);
-    container.BindMethod<store::SandboxStore>(base::Container::Lifetime::Single, [prices](base::Container& c) {
+    const auto storeSettings = store::SandboxStore::Settings::FromJson(_settingsText);
+    container.BindMethod<store::SandboxStore>(base::Container::Lifetime::Single, [storeSettings](base::Container& c) {
         auto sheet = c.Instantiate<monetization::SandboxPurchaseSheet>();
         auto folder = c.Resolve<DataFolder>()->path / "store";
-        return KeepAlive<store::SandboxStore>(new store::SandboxStore(folder, prices, *sheet), sheet);
+        return KeepAlive<store::SandboxStore>(new store::SandboxStore(folder, storeSettings, *sheet), sheet);
     });
     container.BindMethod<store::IStore>(base::Container::Lifetime::Single,
                                         [](base::Container& c) { return c.Resolve<store::SandboxStore>(); });
-    container.BindMethod<rules::IReceiptValidator>(base::Container::Lifetime::Single, [](base::Container& c) {
-        auto store = c.Resolve<store::SandboxStore>();
-        return KeepAlive<rules::IReceiptValidator>(new monetization::StoreReceiptValidator(store->Signer()), store);
-    });
+    // Receipts are checked with the public key that ships with the game, never with anything of the data folder.
+    container.BindInstance<rules::IReceiptValidator>(std::make_shared<monetization::StoreReceiptValidator>(
+        monetization::StoreReceiptValidator::FromSettings(_settingsText)));
     container.BindMethod<ads::IAdNetwork>(base::Container::Lifetime::Single, [](base::Container& c) {
         auto presenter = c.Instantiate<monetization::SandboxAdPresenter>();
         return KeepAlive<ads::IAdNetwork>(new ads::SandboxAdNetwork(*presenter), presenter);

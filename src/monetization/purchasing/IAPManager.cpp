@@ -1,6 +1,8 @@
 #include "monetization/purchasing/IAPManager.h"
 
+#include "base/Awaitables.h"
 #include "base/Log.h"
+#include "model/ProfileExt.h"
 #include "monetization/shop/CurrencyNames.h"
 #include "platform/store/IStoreController.h"
 
@@ -26,17 +28,29 @@ double ParseInvariant(const std::string& text) {
     return value;
 }
 
-/// A transaction's identity across deliveries; the receipt stands in when the store gives no id.
-std::string TransactionKey(const store::StoreProduct& product) {
-    return product.transactionId.empty() ? product.receipt : product.transactionId;
-}
+/// Holds a transaction's turn for as long as one delivery of it is being handled.
+class DeliveryTurn {
+public:
+    DeliveryTurn(std::shared_ptr<std::set<std::string>> delivering, std::string transactionId)
+        : _delivering(std::move(delivering)), _transactionId(std::move(transactionId)) {
+        _delivering->insert(_transactionId);
+    }
+    ~DeliveryTurn() { _delivering->erase(_transactionId); }
+    DeliveryTurn(const DeliveryTurn&) = delete;
+    DeliveryTurn& operator=(const DeliveryTurn&) = delete;
+
+private:
+    std::shared_ptr<std::set<std::string>> _delivering;
+    std::string _transactionId;
+};
 
 const ProductPrice NoPrice{0, "$0", "USD"};
 
 } // namespace
 
-IAPManager::IAPManager(std::shared_ptr<rules::IServer> server, std::shared_ptr<store::IStore> store)
-    : _server(std::move(server)), _store(std::move(store)) {}
+IAPManager::IAPManager(std::shared_ptr<rules::IServer> server, std::shared_ptr<store::IStore> store,
+                       std::shared_ptr<rules::IReceiptValidator> receipts)
+    : _server(std::move(server)), _store(std::move(store)), _receipts(std::move(receipts)) {}
 
 void IAPManager::Initialize() {
     base::log::Info("[IAPManager] start initializing");
@@ -51,6 +65,10 @@ void IAPManager::Initialize() {
 void IAPManager::InitializeInternal() {
     if (_state == InitializationState::Success) {
         base::log::Info("[IAPManager] already initialized");
+        return;
+    }
+    if (_starting) {
+        base::log::Info("[IAPManager] already initializing");
         return;
     }
     if (!_builder) {
@@ -68,6 +86,8 @@ void IAPManager::InitializeInternal() {
         }
         _builder = std::move(products);
     }
+    _starting = true;
+    _startFailed = false;
     _store->Initialize(*this, *_builder);
 }
 
@@ -96,7 +116,7 @@ ProductPrice IAPManager::GetConfigProductPrice(const std::string& productId) {
                                 product->isoCurrencyCode};
         }
         base::log::Warning("[IAPManager::GetConfigProductPrice] invalid product");
-    } else {
+    } else if (!_starting && !_startFailed) {
         InitializeInternal();
     }
     const auto& price = config->products.At(productId).price;
@@ -142,12 +162,15 @@ void IAPManager::PurchaseItem(const std::string& shopItemId, PurchaseCallback ca
 
 void IAPManager::OnInitialized(store::IStoreController& controller) {
     _state = InitializationState::Success;
+    _starting = false;
     _controller = &controller;
     base::log::Info("[IAPManager] initializing success");
 }
 
 void IAPManager::OnInitializeFailed(store::InitializationFailureReason reason, const std::string& message) {
-    // The store reports its failures in this form only, so the state stays as it was and a later call retries.
+    // The store reports its failures in this form only, so the state stays as it was; a later Initialize retries.
+    _starting = false;
+    _startFailed = true;
     base::log::Error("[IAPManager] store purchasing failed to initialize: {}. Message: {}", store::ToString(reason),
                      message);
 }
@@ -179,16 +202,51 @@ std::optional<PurchaseOpts> IAPManager::FillOpts(const store::StoreProduct& prod
     return std::nullopt;
 }
 
-base::Task<> IAPManager::ProcessPurchaseAsync(store::StoreProduct product) {
-    const std::string key = TransactionKey(product);
-    if (_granted.contains(key)) {
-        base::log::Info("Purchase [{}] was granted already in this run", product.id);
-        co_return;
+std::optional<std::string> IAPManager::ProvenTransaction(const store::StoreProduct& product) const {
+    const auto* config = _server->Config();
+    const auto* productConfig = config ? config->products.TryGet(product.id) : nullptr;
+    auto proven =
+        productConfig && _receipts ? _receipts->ProvenTransaction(*productConfig, product.receipt) : std::nullopt;
+    if (!proven || *proven != product.transactionId) {
+        return std::nullopt;
     }
+    return proven;
+}
+
+bool IAPManager::IsGrantSaved(const std::string& transactionId) const {
+    const auto* profile = _server->Profile();
+    return profile && model::IsTransactionGranted(*profile, transactionId) &&
+           std::none_of(_grantedUnsaved.begin(), _grantedUnsaved.end(),
+                        [&](const auto& unsaved) { return unsaved.transactionId == transactionId; });
+}
+
+base::Task<> IAPManager::ProcessPurchaseAsync(store::StoreProduct product) {
     const auto opts = FillOpts(product);
     if (!opts) {
         // The purchase stays pending with the store; whoever waits for it must not wait for ever.
         Answer(product.id, rules::PurchaseResult::Failed, {});
+        co_return;
+    }
+    const auto transaction = ProvenTransaction(product);
+    if (!transaction) {
+        base::log::Error("Purchase [{}] refused: its receipt does not prove the transaction \"{}\"", product.id,
+                         product.transactionId);
+        Answer(product.id, rules::PurchaseResult::Failed, {});
+        co_return;
+    }
+    // One delivery of a transaction at a time: the next one sees what this one granted.
+    while (_delivering->contains(*transaction)) {
+        co_await base::WaitUntil([delivering = _delivering, id = *transaction] { return !delivering->contains(id); });
+    }
+    const DeliveryTurn turn(_delivering, *transaction);
+    const auto* profile = _server->Profile();
+    if (profile && model::IsTransactionGranted(*profile, *transaction)) {
+        if (IsGrantSaved(*transaction)) {
+            base::log::Info("Purchase [{}] was granted already; confirmed without granting it again", product.id);
+            Confirm(product);
+        } else {
+            base::log::Info("Purchase [{}] was granted already; it stays pending until the grant is saved", product.id);
+        }
         co_return;
     }
     base::log::Info("Processing purchase [{}]", product.id);
@@ -209,7 +267,6 @@ void IAPManager::ProcessPurchaseResult(const PurchaseOpts& opts, const rules::Pu
     const bool granted = response.result == rules::PurchaseResult::Success;
     base::log::Info("Processing purchase result [{}]: {}", opts.product.id, granted ? "Success" : "Failed");
     if (granted) {
-        _granted.insert(TransactionKey(opts.product));
         if (response.savedToDisk) {
             // This save holds the whole profile, so it holds the grants of earlier purchases whose save failed.
             for (const auto& unsaved : std::exchange(_grantedUnsaved, {})) {

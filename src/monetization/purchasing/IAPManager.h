@@ -6,6 +6,7 @@
 #include "base/PrewarmAttribute.h"
 #include "monetization/purchasing/IIAPManager.h"
 #include "platform/store/IStoreListener.h"
+#include "rules/server/IReceiptValidator.h"
 #include "rules/server/IServer.h"
 
 #include <deque>
@@ -32,13 +33,18 @@ public:
 
 /// Sells the catalogue's store products: registers them, starts purchases, has the rules server grant each
 /// purchase the store reports, and confirms it to the store only once the grant is on disk.
+///
+/// A purchase is known by the transaction that its receipt proves: one whose entry names another transaction, or
+/// none, is refused; deliveries of one transaction are handled one at a time; and one that the profile records as
+/// granted is confirmed without being granted again, in this run or any later one.
 class IAPManager final : public IIAPManager, public store::IStoreListener, public base::LifetimeBound {
 public:
-    using Inject = base::Deps<rules::IServer, store::IStore>;
+    using Inject = base::Deps<rules::IServer, store::IStore, rules::IReceiptValidator>;
 
     enum class InitializationState { None = 0, Success = 1, Failed = 2 };
 
-    IAPManager(std::shared_ptr<rules::IServer> server, std::shared_ptr<store::IStore> store);
+    IAPManager(std::shared_ptr<rules::IServer> server, std::shared_ptr<store::IStore> store,
+               std::shared_ptr<rules::IReceiptValidator> receipts);
 
     void Initialize() override;
     ProductPrice GetPrice(const std::string& shopItemId) override;
@@ -57,6 +63,10 @@ private:
     ProductPrice GetConfigProductPrice(const std::string& productId);
     base::Task<> ProcessPurchaseAsync(store::StoreProduct product);
     std::optional<PurchaseOpts> FillOpts(const store::StoreProduct& product);
+    /// The transaction that the receipt proves, when it is the one that the store's entry names.
+    std::optional<std::string> ProvenTransaction(const store::StoreProduct& product) const;
+    /// Whether the profile holds the transaction's grant and that grant has reached the disk.
+    bool IsGrantSaved(const std::string& transactionId) const;
     void ProcessPurchaseResult(const PurchaseOpts& opts, const rules::PurchaseResponse& response);
     void Confirm(const store::StoreProduct& product);
     /// Answers the oldest callback waiting for the product, when there is one.
@@ -64,12 +74,19 @@ private:
 
     std::shared_ptr<rules::IServer> _server;
     std::shared_ptr<store::IStore> _store;
+    std::shared_ptr<rules::IReceiptValidator> _receipts;
     std::map<std::string, std::deque<PurchaseCallback>> _purchaseHandlers;
     store::IStoreController* _controller = nullptr;
     std::optional<std::vector<store::ProductDefinition>> _builder;
     InitializationState _state = InitializationState::None;
-    /// Transactions granted in this run, so that a purchase delivered again is not granted twice.
-    std::set<std::string> _granted;
+    /// A start of the store has been asked for and not answered yet: another would deliver every pending purchase
+    /// once more.
+    bool _starting = false;
+    /// The last start failed; only an explicit Initialize tries again, so a failure is not met, and logged, at every
+    /// price asked.
+    bool _startFailed = false;
+    /// The transactions whose delivery is being handled; shared with the deliveries, which may outlive this.
+    std::shared_ptr<std::set<std::string>> _delivering = std::make_shared<std::set<std::string>>();
     /// Granted purchases whose save failed: confirmed once a later save holds the profile.
     std::vector<store::StoreProduct> _grantedUnsaved;
 };

@@ -1,23 +1,25 @@
 #pragma once
 
+#include "platform/store/ReceiptSigner.h"
 #include "rules/server/IReceiptValidator.h"
-
-namespace store {
-class ReceiptSigner;
-}
 
 namespace monetization {
 
-/// Accepts a receipt only when the store signed it for exactly that product.
+/// Accepts a receipt only when the store signed it for exactly that product, checked with the store's public key.
 class StoreReceiptValidator final : public rules::IReceiptValidator {
 public:
-    /// Without a signer every receipt is refused.
-    explicit StoreReceiptValidator(const store::ReceiptSigner* signer) : _signer(signer) {}
+    /// Without a key every receipt is refused.
+    explicit StoreReceiptValidator(std::optional<store::ReceiptVerifier> verifier) : _verifier(std::move(verifier)) {}
 
-    bool IsValid(const rules::ProductConfig& product, std::string_view receipt) const override;
+    /// The store's public key from the settings file's "store"."receiptKey". Throws std::invalid_argument when it is
+    /// missing or is not a key.
+    static StoreReceiptValidator FromSettings(const std::string& settingsText);
+
+    std::optional<std::string> ProvenTransaction(const rules::ProductConfig& product,
+                                                 std::string_view receipt) const override;
 
 private:
-    const store::ReceiptSigner* _signer;
+    std::optional<store::ReceiptVerifier> _verifier;
 };
 
 } // namespace monetization

@@ -1,98 +1,80 @@
 #include "platform/store/ReceiptSigner.h"
 
-#include "base/DurableFile.h"
-#include "base/Log.h"
-
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
-#include <system_error>
-#include <unistd.h>
+#include <stdexcept>
 
 namespace store {
 namespace {
 
-constexpr const char* KeyFile = "receipt-signing.key";
+void StartLibrary() {
+    if (sodium_init() < 0) {
+        throw std::runtime_error("the signing library could not start");
+    }
+}
 
-std::string Signed(const std::string& productId, const std::string& transactionId) {
-    return productId + '\n' + transactionId;
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* Bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+/// What the signature covers: the product and the transaction, so that neither can be changed.
+std::string Signed(std::string_view productId, std::string_view transactionId) {
+    return std::string(productId) + '\n' + std::string(transactionId);
 }
 
 std::string ToBase64(const std::string& bytes) {
     std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                      sodium_base64_VARIANT_ORIGINAL);
+    sodium_bin2base64(text.data(), text.size(), Bytes(bytes), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
     text.resize(text.size() - 1); // the terminating zero
     return text;
 }
 
-std::optional<std::string> FromBase64(const std::string& text, std::size_t expected) {
+std::optional<std::string> FromBase64(std::string_view text, std::size_t expected) {
     std::string bytes(expected, '\0');
     std::size_t length = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(),
-                          nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0 ||
-        length != expected) {
+    const char* end = nullptr;
+    if (sodium_base642bin(Bytes(bytes), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
+                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
+        length != expected || end != text.data() + text.size()) {
         return std::nullopt;
     }
     return bytes;
 }
 
-/// The secret key is written once, by hand rather than through the durable writer, so that it is never readable by
-/// anyone but its owner, not even for a moment.
-bool StoreSecretKey(const std::filesystem::path& file, const std::string& secretKey) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written =
-        ::write(fd, secretKey.data(), secretKey.size()) == static_cast<ssize_t>(secretKey.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written) {
-        std::filesystem::remove(file);
-    }
-    return written;
-}
-
 } // namespace
 
-std::optional<ReceiptSigner> ReceiptSigner::Open(const std::filesystem::path& folder) {
-    if (sodium_init() < 0) {
-        base::log::Error("[ReceiptSigner] the signing library could not start");
+std::optional<ReceiptSigner> ReceiptSigner::FromSecretKey(std::string_view base64) {
+    StartLibrary();
+    const auto bytes = FromBase64(base64, crypto_sign_SECRETKEYBYTES);
+    if (!bytes) {
         return std::nullopt;
     }
-    const auto file = folder / KeyFile;
-    const auto stored = base::DurableFile::Read(file);
-    std::string secretKey;
-    if (stored.ok && stored.content.size() == crypto_sign_SECRETKEYBYTES) {
-        secretKey = stored.content;
-    } else {
-        if (stored.exists) {
-            base::log::Error("[ReceiptSigner] the signing key in {} is unusable", file.string());
-            return std::nullopt;
-        }
-        std::string publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
-        secretKey.assign(crypto_sign_SECRETKEYBYTES, '\0');
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
-                            reinterpret_cast<unsigned char*>(secretKey.data()));
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (!StoreSecretKey(file, secretKey)) {
-            base::log::Error("[ReceiptSigner] cannot store a signing key in {}", folder.string());
-            return std::nullopt;
-        }
-    }
+    // The key holds its seed and its public half: both must still belong together.
     std::string publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
-    crypto_sign_ed25519_sk_to_pk(reinterpret_cast<unsigned char*>(publicKey.data()),
-                                 reinterpret_cast<const unsigned char*>(secretKey.data()));
-    return ReceiptSigner(std::move(publicKey), std::move(secretKey));
+    std::string secretKey(crypto_sign_SECRETKEYBYTES, '\0');
+    crypto_sign_seed_keypair(Bytes(publicKey), Bytes(secretKey), Bytes(*bytes));
+    if (sodium_memcmp(secretKey.data(), bytes->data(), secretKey.size()) != 0) {
+        return std::nullopt;
+    }
+    return ReceiptSigner(std::move(secretKey));
+}
+
+ReceiptSigner ReceiptSigner::Generate() {
+    StartLibrary();
+    std::string publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
+    std::string secretKey(crypto_sign_SECRETKEYBYTES, '\0');
+    crypto_sign_keypair(Bytes(publicKey), Bytes(secretKey));
+    return ReceiptSigner(std::move(secretKey));
 }
 
 std::string ReceiptSigner::MakeReceipt(const std::string& productId, const std::string& transactionId) const {
     const std::string message = Signed(productId, transactionId);
     std::string signature(crypto_sign_BYTES, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                         reinterpret_cast<const unsigned char*>(message.data()), message.size(),
-                         reinterpret_cast<const unsigned char*>(_secretKey.data()));
+    crypto_sign_detached(Bytes(signature), nullptr, Bytes(message), message.size(), Bytes(_secretKey));
     return nlohmann::json{{"Store", "Sandbox"},
                           {"ProductId", productId},
                           {"TransactionId", transactionId},
@@ -100,25 +82,44 @@ std::string ReceiptSigner::MakeReceipt(const std::string& productId, const std::
         .dump();
 }
 
-bool ReceiptSigner::Verify(const std::string& receipt, const std::string& productId) const {
+std::string ReceiptSigner::PublicKey() const {
+    std::string publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
+    crypto_sign_ed25519_sk_to_pk(Bytes(publicKey), Bytes(_secretKey));
+    return ToBase64(publicKey);
+}
+
+std::string ReceiptSigner::SecretKey() const {
+    return ToBase64(_secretKey);
+}
+
+std::optional<ReceiptVerifier> ReceiptVerifier::FromPublicKey(std::string_view base64) {
+    StartLibrary();
+    auto bytes = FromBase64(base64, crypto_sign_PUBLICKEYBYTES);
+    return bytes ? std::optional(ReceiptVerifier(std::move(*bytes))) : std::nullopt;
+}
+
+std::optional<std::string> ReceiptVerifier::Verify(std::string_view receipt, std::string_view productId) const {
     const auto json = nlohmann::json::parse(receipt, nullptr, false);
     if (!json.is_object()) {
-        return false;
+        return std::nullopt;
     }
     const auto text = [&](const char* key) {
-        return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : std::string();
+        const auto found = json.find(key);
+        return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
     };
-    if (text("ProductId") != productId || productId.empty() || text("TransactionId").empty()) {
-        return false;
+    const std::string transactionId = text("TransactionId");
+    if (productId.empty() || text("ProductId") != productId || transactionId.empty()) {
+        return std::nullopt;
     }
     const auto signature = FromBase64(text("Signature"), crypto_sign_BYTES);
     if (!signature) {
-        return false;
+        return std::nullopt;
     }
-    const std::string message = Signed(productId, text("TransactionId"));
-    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature->data()),
-                                       reinterpret_cast<const unsigned char*>(message.data()), message.size(),
-                                       reinterpret_cast<const unsigned char*>(_publicKey.data())) == 0;
+    const std::string message = Signed(productId, transactionId);
+    if (crypto_sign_verify_detached(Bytes(*signature), Bytes(message), message.size(), Bytes(_publicKey)) != 0) {
+        return std::nullopt;
+    }
+    return transactionId;
 }
 
 } // namespace store

@@ -13,7 +13,24 @@
 namespace store {
 namespace {
 
-constexpr const char* PendingFile = "pending-purchases.json";
+/// Moves an unreadable file to the first free name "NAME.unusable-N.EXT" beside it; none when it cannot.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file) {
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const auto aside = file.parent_path() /
+                           fmt::format("{}.unusable-{}{}", file.stem().string(), attempt, file.extension().string());
+        std::error_code error;
+        if (std::filesystem::exists(aside, error) || error) {
+            continue;
+        }
+        std::filesystem::rename(file, aside, error);
+        if (error) {
+            base::log::Error("[SandboxStore] {} cannot be kept aside: {}", file.string(), error.message());
+            return std::nullopt;
+        }
+        return aside;
+    }
+    return std::nullopt;
+}
 
 std::string NewTransactionId() {
     unsigned char bytes[12];
@@ -55,27 +72,32 @@ const char* ToString(InitializationFailureReason reason) {
     return "Unknown";
 }
 
-SandboxStore::SandboxStore(std::filesystem::path folder, std::map<std::string, double> dollarPrices,
-                           IPurchaseSheet& sheet)
-    : _folder(std::move(folder)), _dollarPrices(std::move(dollarPrices)), _sheet(sheet),
-      _signer(ReceiptSigner::Open(_folder)) {
+SandboxStore::SandboxStore(std::filesystem::path folder, Settings settings, IPurchaseSheet& sheet)
+    : _folder(std::move(folder)), _dollarPrices(std::move(settings.dollarPrices)), _sheet(sheet),
+      _signer(ReceiptSigner::FromSecretKey(settings.signingKey)) {
+    if (!_signer) {
+        // Purchases made before still come back; only new ones are refused.
+        base::log::Error("[SandboxStore] the signing key \"store\".\"sandboxSigningKey\" of the settings is missing "
+                         "or damaged: no purchase is taken");
+    }
     LoadPending();
 }
 
-std::map<std::string, double> SandboxStore::PricesFromSettings(const std::string& settingsText) {
+SandboxStore::Settings SandboxStore::Settings::FromJson(const std::string& settingsText) {
     const auto settings = nlohmann::json::parse(settingsText);
     const auto store = settings.find("store");
     if (store == settings.end() || !store->contains("sandboxPrices") || !(*store)["sandboxPrices"].is_object()) {
         throw std::invalid_argument("the settings file has no \"store\".\"sandboxPrices\" object");
     }
-    std::map<std::string, double> prices;
+    Settings read;
     for (const auto& [product, price] : (*store)["sandboxPrices"].items()) {
         if (!price.is_number() || price.get<double>() < 0) {
             throw std::invalid_argument("the sandbox price of \"" + product + "\" is not a price");
         }
-        prices.emplace(product, price.get<double>());
+        read.dollarPrices.emplace(product, price.get<double>());
     }
-    return prices;
+    read.signingKey = store->value("sandboxSigningKey", "");
+    return read;
 }
 
 void SandboxStore::Initialize(IStoreListener& listener, std::vector<ProductDefinition> products) {
@@ -86,11 +108,6 @@ void SandboxStore::Initialize(IStoreListener& listener, std::vector<ProductDefin
 base::Task<> SandboxStore::Start(std::vector<ProductDefinition> products) {
     co_await base::NextFrame();
     co_await base::NextFrame();
-    if (!_signer) {
-        _listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
-                                      "the store has no signing key");
-        co_return;
-    }
     _products.clear();
     for (const auto& definition : products) {
         if (!definition.storeIds.contains(StoreName)) {
@@ -130,12 +147,26 @@ std::vector<StoreProduct> SandboxStore::Products() const {
     return _products;
 }
 
+std::optional<std::string> SandboxStore::WhyNotTaking() const {
+    if (!_signer) {
+        return "the store cannot sign receipts";
+    }
+    if (_pendingFileStuck) {
+        return "the store cannot record purchases";
+    }
+    return std::nullopt;
+}
+
 void SandboxStore::InitiatePurchase(const std::string& productId, const std::string& /*payload*/) {
     const StoreProduct* product = FindProduct(productId);
     if (!_initialized || !product || !product->availableToPurchase) {
         StoreProduct unknown;
         unknown.id = productId;
         _listener->OnPurchaseFailed(unknown, PurchaseFailureReason::ProductUnavailable, "the product is not for sale");
+        return;
+    }
+    if (const auto why = WhyNotTaking()) {
+        _listener->OnPurchaseFailed(*product, PurchaseFailureReason::PurchasingUnavailable, *why);
         return;
     }
     if (_purchasing) {
@@ -165,7 +196,7 @@ base::Task<> SandboxStore::Purchase(StoreProduct product) {
     _pending.push_back(product);
     if (!co_await StorePending()) {
         // Without a record the purchase could be lost, so it is not charged.
-        _pending.pop_back();
+        std::erase_if(_pending, [&](const auto& p) { return p.transactionId == product.transactionId; });
         _listener->OnPurchaseFailed(product, PurchaseFailureReason::Unknown, "the purchase could not be recorded");
         co_return;
     }
@@ -184,11 +215,16 @@ void SandboxStore::ConfirmPendingPurchase(const StoreProduct& product) {
 }
 
 base::Task<bool> SandboxStore::StorePending() {
+    if (_pendingFileStuck) {
+        co_return false;
+    }
     nlohmann::json json = nlohmann::json::array();
     for (const auto& purchase : _pending) {
         json.push_back(
             {{"productId", purchase.id}, {"transactionId", purchase.transactionId}, {"receipt", purchase.receipt}});
     }
+    std::error_code error;
+    std::filesystem::create_directories(_folder, error);
     const auto written = co_await base::DurableFile::Write(_folder / PendingFile, json.dump(1));
     if (!written) {
         base::log::Error("[SandboxStore] pending purchases not stored: {}", written.error);
@@ -197,19 +233,24 @@ base::Task<bool> SandboxStore::StorePending() {
 }
 
 void SandboxStore::LoadPending() {
-    const auto stored = base::DurableFile::Read(_folder / PendingFile);
+    const auto file = _folder / PendingFile;
+    const auto stored = base::DurableFile::Read(file);
     if (!stored.exists) {
         return;
     }
     const auto json = nlohmann::json::parse(stored.content, nullptr, false);
     if (!stored.ok || !json.is_array()) {
-        base::log::Error("[SandboxStore] {} is unreadable; its purchases are not delivered", PendingFile);
+        const auto aside = KeepAside(file);
+        _pendingFileStuck = !aside;
+        base::log::Error("[SandboxStore] {} is unreadable; {}", file.string(),
+                         aside ? "it was kept as " + aside->string() + " and its purchases are not delivered"
+                               : std::string("no purchase is taken until it is mended or removed"));
         return;
     }
     for (const auto& entry : json) {
         if (entry.is_object() && entry.value("productId", "") != "" && entry.value("receipt", "") != "") {
-            _pending.push_back(
-                StoreProduct{entry["productId"], false, 0, "", "", entry["receipt"], entry.value("transactionId", "")});
+            _pending.push_back(StoreProduct{entry.value("productId", ""), false, 0, "", "", entry.value("receipt", ""),
+                                            entry.value("transactionId", "")});
         }
     }
 }

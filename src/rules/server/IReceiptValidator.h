@@ -2,6 +2,8 @@
 
 #include "rules/Messages.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace rules {
@@ -10,7 +12,9 @@ namespace rules {
 class IReceiptValidator {
 public:
     virtual ~IReceiptValidator() = default;
-    virtual bool IsValid(const ProductConfig& product, std::string_view receipt) const = 0;
+    /// The store's id of the transaction that the receipt proves for the product; none when it proves nothing.
+    virtual std::optional<std::string> ProvenTransaction(const ProductConfig& product,
+                                                         std::string_view receipt) const = 0;
 };
 
 } // namespace rules

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Ticks.h"
+#include "model/ProfileExt.h"
 #include "rules/Maps.h"
 #include "rules/Saturating.h"
 #include "rules/catalogue/IMetaConfigCreator.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr std::int64_t TicksPerHour = base::Ticks::PerHour;
 constexpr std::int64_t TicksPerDay = base::Ticks::PerDay;
+/// How many granted store transactions the profile remembers. The store confirms a purchase as soon as its grant
+/// is saved, so only the few that a stop left unconfirmed can come back; the bound keeps the profile small.
+constexpr std::size_t MaxGrantedTransactions = 100;
 
 std::string CurrencyName(CurrencyId currency) {
     const auto value = static_cast<std::int32_t>(currency);
@@ -358,8 +362,19 @@ base::Task<PurchaseResponse> LocalServer::Purchase(std::string shopItemId, std::
         if (!product) {
             co_return fail(": product config not found");
         }
-        if (!receipt || !_receiptValidator || !_receiptValidator->IsValid(*product, *receipt)) {
+        const auto transaction =
+            receipt && _receiptValidator ? _receiptValidator->ProvenTransaction(*product, *receipt) : std::nullopt;
+        if (!transaction) {
             co_return fail(": the store receipt is missing or not valid for product " + product->id);
+        }
+        if (model::IsTransactionGranted(profile, *transaction)) {
+            co_return fail(": store transaction " + *transaction + " was granted already");
+        }
+        // Recorded with the grant, so that the one save holds both or neither.
+        profile.grantedTransactions.push_back(*transaction);
+        if (profile.grantedTransactions.size() > MaxGrantedTransactions) {
+            profile.grantedTransactions.erase(profile.grantedTransactions.begin(),
+                                              profile.grantedTransactions.end() - MaxGrantedTransactions);
         }
     }
     PurchaseResponse response;

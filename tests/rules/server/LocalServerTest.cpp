@@ -38,10 +38,19 @@ public:
     base::Task<bool> Drop() override { co_return true; }
 };
 
+/// Takes "receipt for PRODUCT" as proof of transaction "t1", and "receipt for PRODUCT of T" as proof of T.
 class AcceptReceipt final : public IReceiptValidator {
 public:
-    bool IsValid(const ProductConfig& product, std::string_view receipt) const override {
-        return receipt == "receipt for " + product.id;
+    std::optional<std::string> ProvenTransaction(const ProductConfig& product,
+                                                 std::string_view receipt) const override {
+        const std::string valid = "receipt for " + product.id;
+        if (receipt == valid) {
+            return "t1";
+        }
+        if (receipt.starts_with(valid + " of ")) {
+            return std::string(receipt.substr(valid.size() + 4));
+        }
+        return std::nullopt;
     }
 };
 
@@ -353,14 +362,24 @@ TEST_F(LocalServerTest, CurrencyPurchasesPayThePriceThenGrant) {
 
 TEST_F(LocalServerTest, StorePurchasesNeedAValidReceiptAndTellWhetherTheyReachedTheDisk) {
     Start();
-    for (const auto& receipt : std::vector<std::optional<std::string>>{std::nullopt, "forged"}) {
-        EXPECT_EQ(Await(server.Purchase("popcorn", receipt)).result, PurchaseResult::Failed);
+    Record<ProfileChangedEvent>("changed");
+    const Profile before = *server.Profile();
+    for (const auto& receipt :
+         std::vector<std::optional<std::string>>{std::nullopt, "forged", "receipt for another_pack"}) {
+        SCOPED_TRACE(receipt.value_or("no receipt"));
+        const auto refused = Await(server.Purchase("popcorn", receipt));
+        EXPECT_EQ(refused.result, PurchaseResult::Failed);
+        EXPECT_TRUE(refused.items.empty());
+        EXPECT_EQ(*server.Profile(), before) << "nothing is granted";
+        EXPECT_TRUE(profiles.saved.empty()) << "nothing is saved";
+        EXPECT_TRUE(recorder.events.empty()) << "nothing is announced";
     }
     LocalServer withoutValidator{profiles, configCreator, resetter, time, rewards, draws, wallClock};
     profiles.stored = *server.Profile();
     Await(withoutValidator.Initialize());
     EXPECT_EQ(Await(withoutValidator.Purchase("popcorn", "receipt for popcorn_pack")).result, PurchaseResult::Failed)
         << "without a validator every receipt is refused";
+    EXPECT_EQ(*withoutValidator.Profile(), before);
     profiles.saved.clear();
 
     profiles.saveSucceeds = false;
@@ -368,6 +387,30 @@ TEST_F(LocalServerTest, StorePurchasesNeedAValidReceiptAndTellWhetherTheyReached
     EXPECT_EQ(bought.result, PurchaseResult::Success);
     EXPECT_FALSE(bought.savedToDisk);
     EXPECT_EQ(Balance(CurrencyId::Soft), 200);
+}
+
+TEST_F(LocalServerTest, AStoreTransactionIsGrantedOnceAndRecordedInTheSameSave) {
+    Start();
+    ASSERT_EQ(Await(server.Purchase("popcorn", "receipt for popcorn_pack of t1")).result, PurchaseResult::Success);
+    ASSERT_EQ(profiles.saved.size(), 1u);
+    EXPECT_EQ(profiles.saved[0].currencies.At(1), 200);
+    EXPECT_EQ(profiles.saved[0].grantedTransactions, Texts{"t1"});
+
+    LogCapture log;
+    EXPECT_EQ(Await(server.Purchase("popcorn", "receipt for popcorn_pack of t1")).result, PurchaseResult::Failed);
+    EXPECT_THAT(log.Text(), HasSubstr("store transaction t1 was granted already"));
+    EXPECT_EQ(Balance(CurrencyId::Soft), 200);
+    EXPECT_EQ(profiles.saved.size(), 1u);
+
+    // Only the newest are remembered, so that the profile stays small however many purchases it has seen.
+    for (int i = 2; i <= 150; ++i) {
+        Await(server.Purchase("popcorn", "receipt for popcorn_pack of t" + std::to_string(i)));
+    }
+    const auto& granted = server.Profile()->grantedTransactions;
+    ASSERT_EQ(granted.size(), 100u);
+    EXPECT_EQ(granted.front(), "t51");
+    EXPECT_EQ(granted.back(), "t150");
+    EXPECT_EQ(Await(server.Purchase("popcorn", "receipt for popcorn_pack of t150")).result, PurchaseResult::Failed);
 }
 
 TEST_F(LocalServerTest, AGrantThatFailsPartWayLeavesTheProfileAsItWas) {
