@@ -158,6 +158,34 @@ TEST_F(ShopWindowsTest, AStorePurchaseIsBoughtOrCancelledOnTheSandboxSheet) {
     EXPECT_TRUE(sandboxStore->PendingPurchases().empty()) << "confirmed once saved";
 }
 
+TEST_F(ShopWindowsTest, TheSandboxSheetNamesEveryProductInEveryLanguage) {
+    for (const char* language : {"en", "es"}) {
+        terms->SetLanguage(QString::fromLatin1(language));
+        for (const auto& [id, product] : server->Config()->products) {
+            SCOPED_TRACE(std::string(language) + " " + id);
+            store::StoreProduct asked;
+            asked.id = id;
+            auto answer = sheet->Ask(asked);
+            Settle(0.3);
+            auto* view = GetScene().FindObjectOfType<PurchaseSheetView>();
+            ASSERT_NE(view, nullptr);
+            const QString term = QString::fromStdString(SandboxPurchaseSheet::ProductTermPrefix + id);
+            const auto name = terms->Translate(term);
+            ASSERT_TRUE(name.has_value()) << "no name for the product";
+            QStringList shown;
+            for (auto* label : view->parent()->findChildren<scene::Label*>()) {
+                shown << label->Text();
+            }
+            EXPECT_TRUE(shown.contains(*name)) << shown.join(" | ").toStdString();
+            EXPECT_FALSE(shown.contains(term));
+            TapTerm("UI/Cancel");
+            Settle(0.3);
+            ASSERT_TRUE(answer.IsDone());
+        }
+    }
+    terms->SetLanguage(QStringLiteral("en"));
+}
+
 TEST_F(ShopWindowsTest, AStorePurchaseEndedBeforeItsConfirmationIsGrantedAtTheNextStart) {
     OpenShop();
     ShowCategory("popcorn");
