@@ -13,25 +13,6 @@
 namespace store {
 namespace {
 
-/// Moves an unreadable file to the first free name "NAME.unusable-N.EXT" beside it; none when it cannot.
-std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file) {
-    for (int attempt = 1; attempt < 1000; ++attempt) {
-        const auto aside = file.parent_path() /
-                           fmt::format("{}.unusable-{}{}", file.stem().string(), attempt, file.extension().string());
-        std::error_code error;
-        if (std::filesystem::exists(aside, error) || error) {
-            continue;
-        }
-        std::filesystem::rename(file, aside, error);
-        if (error) {
-            base::log::Error("[SandboxStore] {} cannot be kept aside: {}", file.string(), error.message());
-            return std::nullopt;
-        }
-        return aside;
-    }
-    return std::nullopt;
-}
-
 std::string NewTransactionId() {
     unsigned char bytes[12];
     randombytes_buf(bytes, sizeof bytes);
@@ -240,11 +221,16 @@ void SandboxStore::LoadPending() {
     }
     const auto json = nlohmann::json::parse(stored.content, nullptr, false);
     if (!stored.ok || !json.is_array()) {
-        const auto aside = KeepAside(file);
-        _pendingFileStuck = !aside;
-        base::log::Error("[SandboxStore] {} is unreadable; {}", file.string(),
-                         aside ? "it was kept as " + aside->string() + " and its purchases are not delivered"
-                               : std::string("no purchase is taken until it is mended or removed"));
+        try {
+            const auto aside = base::DurableFile::KeepAside(file);
+            base::log::Error("[SandboxStore] {} is unreadable; it was kept as {} and its purchases are not delivered",
+                             file.string(), aside.string());
+        } catch (const std::exception& error) {
+            _pendingFileStuck = true;
+            base::log::Error("[SandboxStore] {} is unreadable and stays where it is ({}): no purchase is taken until "
+                             "it is mended or removed",
+                             file.string(), error.what());
+        }
         return;
     }
     for (const auto& entry : json) {
