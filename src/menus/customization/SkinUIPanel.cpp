@@ -127,6 +127,7 @@ void SkinUIPanel::OnVisibilityChanged(bool visible) {
     if (!visible) {
         SetVisible(_confirmationPanel->Object(), false);
         SetVisible(_customizationPanel, false);
+        DropPreviews();
         return;
     }
     if (!_prepared) {
@@ -136,6 +137,10 @@ void SkinUIPanel::OnVisibilityChanged(bool visible) {
     const std::string characterId = _engine->Engine()->GetVariables().GetText(CharacterVariable);
     // A show for the character on the screen keeps it as it was left; another character gets a screen of its own.
     if (_isSkinsLoad && characterId == _nextCharacter.value_or(_characterId)) {
+        // The tile left selected is tried on again, as it was when the room was left.
+        if (_selectedSkinId && !_building) {
+            base::Forget(_server->SelectSkin(*_selectedSkinId, _characterId));
+        }
         return;
     }
     _isSkinsLoad = true;
@@ -415,7 +420,15 @@ void SkinUIPanel::OnCancelApplyingSkins() {
     SetVisible(_confirmationPanel->Object(), false);
 }
 
+void SkinUIPanel::DropPreviews() {
+    // Only what the character wears leaves the room: a look tried on and not bought stays behind.
+    if (_selectedSkinTypeId && !_characterId.empty()) {
+        base::Forget(_server->SelectSkinCategory(*_selectedSkinTypeId, _characterId));
+    }
+}
+
 void SkinUIPanel::OnSkinAppliyngComfirmed() {
+    DropPreviews();
     base::Forget(_engine->Engine()->RunScript(ScriptName, ScriptText));
     base::Forget(_uiService->CustomizationWindowHiddenRaiseEvent());
     SetVisible(_confirmationPanel->Object(), false);

@@ -120,6 +120,8 @@ private:
     void SelectAppliedSkin();
     void ApplySkinUI(const std::string& skinId);
 
+    /// Puts the character on stage back in what it wears.
+    void DropPreviews();
     void OnContinueButtonClicked();
     void OnCancelApplyingSkins();
     void OnSkinAppliyngComfirmed();

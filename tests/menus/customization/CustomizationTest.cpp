@@ -22,6 +22,7 @@
 #include "platform/script/Engine.h"
 #include "platform/script/testing/MemoryScripts.h"
 #include "platform/script/testing/TranscriptStage.h"
+#include "rules/server/MetaEvents.h"
 
 #include <QPointer>
 #include <QTest>
@@ -94,6 +95,19 @@ private:
 };
 
 /// The real "CustomizationUI" template over the real rules server and shop, shown by a story script of the test.
+/// What a character on stage has on, as it follows the server's skin events: a preview replaces the look of its
+/// type until a skin type is picked, which puts the applied skins back on.
+class Stage final : public base::Listener {
+public:
+    explicit Stage(rules::IServer& server) {
+        server.Subscribe<rules::SkinChangedEvent>(
+            *this, [this](rules::SkinChangedEvent& event) { previews.push_back(event.skinId); });
+        server.Subscribe<rules::SkinCategoryChangedEvent>(
+            *this, [this](rules::SkinCategoryChangedEvent&) { previews.clear(); });
+    }
+    std::vector<std::string> previews;
+};
+
 class CustomizationTest : public core::testing::WindowsFixture {
 protected:
     CustomizationTest() {
@@ -507,6 +521,29 @@ TEST_F(CustomizationTest, ContinueAsksFirstCancelGoesBackAndConfirmSendsTheStory
     EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
         return line.find("All set.") != std::string::npos;
     })) << "the story goes on at its label customizationEnd";
+}
+
+TEST_F(CustomizationTest, OnlyWhatIsWornLeavesTheRoomAndALookTriedOnIsTriedOnAgainOnReturn) {
+    Stage onStage(*economy.server);
+    ShowFor("KQ");
+    TapTile("KQ_Hair_Bob"); // not bought
+    ASSERT_FALSE(onStage.previews.empty());
+    EXPECT_EQ(onStage.previews.back(), "KQ_Hair_Bob");
+    Tap(*Field<scene::Button>("continueButton"));
+    Settle();
+    Tap(*Field<ConfirmationWindowView>("confirmationPanel")->property("confirmationButton").value<scene::Button*>());
+    Settle();
+    EXPECT_TRUE(onStage.previews.empty()) << "the look tried on and not bought stays in the room";
+    EXPECT_EQ(AppliedHair(), "KQ_Hair_Curls");
+
+    ShowAgain("KQ");
+    ASSERT_FALSE(onStage.previews.empty()) << "the tile left selected is tried on again";
+    EXPECT_EQ(onStage.previews.back(), "KQ_Hair_Bob");
+    EXPECT_TRUE(LookShows("KQ_Hair_Bob", "ring"));
+
+    engine->UI().Get(SkinUIPanel::UIName).Hide(); // the story takes the room away without a confirmation
+    Settle();
+    EXPECT_TRUE(onStage.previews.empty());
 }
 
 TEST_F(CustomizationTest, ShownAgainTheScreenKeepsItsCharacterOrRebuildsForAnotherOne) {
