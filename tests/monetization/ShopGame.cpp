@@ -65,7 +65,7 @@ void ShopGame::Start() {
     container->BindInstance<IIAPManager>(std::shared_ptr<IIAPManager>(iap));
     container->Bind<core::IUIService, core::UIService>();
     ui = container->Resolve<core::IUIService>();
-    shop = std::make_shared<ShopController>(iap, server, analytics, ui);
+    shop = std::make_shared<ShopController>(iap, server, analytics, ui, [this] { return buyCurrency; });
     container->BindInstance<IShopController>(std::shared_ptr<IShopController>(shop));
     dailyRewards = std::make_shared<DailyRewardsController>(
         server, adsService, std::shared_ptr<rules::ITimeProvider>(std::shared_ptr<rules::ITimeProvider>(), &time),

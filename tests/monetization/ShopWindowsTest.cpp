@@ -121,12 +121,25 @@ TEST_F(ShopWindowsTest, ACurrencyPurchaseIsConfirmedDeclinedOrShort) {
     ShowCategory("tickets");
     ASSERT_EQ(SavedBalance(CurrencyId::Soft), 100);
     ASSERT_EQ(SavedBalance(CurrencyId::Hard), 1);
+    const auto morePopcornOpen = [this] { return GetScene().FindObjectOfType<BuyTicketsView>() != nullptr; };
 
     TapPrice("hard_for_soft"); // 120 popcorn: more than the 100 held
+    TapTerm("UI/Cancel");
+    Settle();
+    EXPECT_FALSE(morePopcornOpen()) << "declined while short: nothing more is offered";
+
+    TapPrice("hard_for_soft");
     TapTerm("UI/Buy");
     Settle();
     EXPECT_EQ(SavedBalance(CurrencyId::Soft), 100) << "short";
+    ASSERT_TRUE(morePopcornOpen()) << "short of popcorn, the shop offers more, as every place that sells for it does";
     EXPECT_EQ(GetScene().FindObjectOfType<ShopView>(), Shop());
+    auto* back = GetScene().FindObjectOfType<BuyTicketsView>()->property("backButton").value<scene::Button*>();
+    ASSERT_NE(back, nullptr);
+    Tap(*back);
+    Settle();
+    EXPECT_FALSE(morePopcornOpen());
+    EXPECT_NE(Shop(), nullptr) << "back in the shop";
 
     auto topUp = server->SetCurrencyCheat(CurrencyId::Soft, 200);
     Finish(topUp);
@@ -135,6 +148,7 @@ TEST_F(ShopWindowsTest, ACurrencyPurchaseIsConfirmedDeclinedOrShort) {
     Settle();
     EXPECT_EQ(SavedBalance(CurrencyId::Soft), 200) << "declined";
     EXPECT_EQ(SavedBalance(CurrencyId::Hard), 1);
+    EXPECT_FALSE(morePopcornOpen());
 
     TapPrice("hard_for_soft");
     TapTerm("UI/Buy");

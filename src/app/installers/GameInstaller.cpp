@@ -141,7 +141,13 @@ void GameInstaller::InstallBindings(base::Container& container) {
         return KeepAlive<core::ILocalizationService>(new core::LocalizationService(*terms, findStoryLocalization),
                                                      terms);
     });
-    container.Bind<monetization::IShopController, monetization::ShopController>();
+    container.BindMethod<monetization::IShopController>(Lifetime::Single, [](base::Container& c) {
+        base::Container* root = &c;
+        return std::make_shared<monetization::ShopController>(
+            c.Resolve<monetization::IIAPManager>(), c.Resolve<rules::IServer>(), c.Resolve<core::IAnalyticsService>(),
+            c.Resolve<core::IUIService>(),
+            [root] { return root->Resolve<monetization::IBuyCurrencyViewController>(); });
+    });
     container.Bind<core::IUIService, core::UIService>();
     container.BindEager<core::IAnalyticsService, core::AnalyticsService>();
     container.Bind<core::FirebaseAnalyticsProvider>(Lifetime::PerInjection);

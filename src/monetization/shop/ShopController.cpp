@@ -7,6 +7,7 @@
 #include "core/windows/IUIService.h"
 #include "monetization/purchasing/IIAPManager.h"
 #include "monetization/shop/CurrencyNames.h"
+#include "monetization/tickets/IBuyCurrencyViewController.h"
 #include "platform/scene/Scene.h"
 #include "rules/items/CurrencyItem.h"
 #include "rules/items/ItemParser.h"
@@ -28,19 +29,24 @@ std::int32_t CutTo32Bits(std::int64_t value) {
 
 ShopController::ShopController(std::shared_ptr<IIAPManager> iapManager, std::shared_ptr<rules::IServer> server,
                                std::shared_ptr<core::IAnalyticsService> analyticsService,
-                               std::shared_ptr<core::IUIService> uiService)
+                               std::shared_ptr<core::IUIService> uiService, FindBuyCurrency findBuyCurrency)
     : _dispatcher("ShopDispatcher", ShopEventTypes{}), _iapManager(std::move(iapManager)), _server(std::move(server)),
-      _analyticsService(std::move(analyticsService)), _uiService(std::move(uiService)) {
+      _analyticsService(std::move(analyticsService)), _uiService(std::move(uiService)),
+      _findBuyCurrency(std::move(findBuyCurrency)) {
     _dispatcher.Subscribe<ShopItemPayClicked>(
         *this, [this](ShopItemPayClicked& event) { return OnShopItemPayClicked(event); });
 }
 
 base::Task<bool> ShopController::Purchase(std::string shopItemId) {
+    co_return co_await Buy(std::move(shopItemId)) == Outcome::WentAhead;
+}
+
+base::Task<ShopController::Outcome> ShopController::Buy(std::string shopItemId) {
     auto record = std::make_shared<PurchaseRecord>();
     record->itemConfig = _server->Config()->shopItems.At(shopItemId);
     const auto& item = record->itemConfig;
     if (item.currencyPrice >= 1 && !co_await _uiService->ShowPurchaseConfirmationWindow(shopItemId, item)) {
-        co_return false;
+        co_return Outcome::Declined;
     }
     record->purchaseSuccess = true;
     const bool storeItem = !item.productId.empty();
@@ -51,7 +57,7 @@ base::Task<bool> ShopController::Purchase(std::string shopItemId) {
         _iapManager->PurchaseItem(shopItemId, [this, record](rules::PurchaseResult result, const rules::ItemList&) {
             OnStoreAnswer(*record, result);
         });
-        co_return record->purchaseSuccess;
+        co_return record->purchaseSuccess ? Outcome::WentAhead : Outcome::Refused;
     }
 
     rules::PurchaseResponse response;
@@ -66,12 +72,12 @@ base::Task<bool> ShopController::Purchase(std::string shopItemId) {
     if (response.result != rules::PurchaseResult::Success) {
         record->purchaseSuccess = false;
         _uiService->HidePurchaseConfirmationWindow();
-        co_return false;
+        co_return Outcome::Refused;
     }
     SendSpendVirtualCurrencyAnalyticsEvent(item);
     co_await _dispatcher.Invoke(_dispatcher.Get<ShopItemSuccessfullyPurchased>());
     co_await _uiService->ShowRewardWindow(response.items);
-    co_return true;
+    co_return Outcome::WentAhead;
 }
 
 void ShopController::OnStoreAnswer(PurchaseRecord& record, rules::PurchaseResult result) {
@@ -107,8 +113,23 @@ void ShopController::OnConfirm() {
 
 base::Task<> ShopController::OnShopItemPayClicked(ShopItemPayClicked& event) {
     // The bus keeps the event unreset until this handler ends.
-    co_await Purchase(event.ShopItemConfig.value().id);
-    _analyticsService->SendEvent(Names::ShopItemClicked, {{Keys::ShopItemId, event.ShopItemConfig.value().id}});
+    const auto& item = event.ShopItemConfig.value();
+    const Outcome outcome = co_await Buy(item.id);
+    if (outcome == Outcome::Refused && ShortOfPopcorn(item) && _findBuyCurrency) {
+        if (auto buyCurrency = _findBuyCurrency()) {
+            base::Forget(buyCurrency->Show());
+        }
+    }
+    _analyticsService->SendEvent(Names::ShopItemClicked, {{Keys::ShopItemId, item.id}});
+}
+
+bool ShopController::ShortOfPopcorn(const protomodel::shop::ShopItemConfig& item) const {
+    if (!item.productId.empty() || item.currency != protomodel::Common::CurrencyId::Soft) {
+        return false;
+    }
+    const auto* profile = _server->Profile();
+    const auto* balance = profile ? profile->currencies.TryGet(static_cast<int>(item.currency)) : nullptr;
+    return balance == nullptr || *balance < item.currencyPrice;
 }
 
 void ShopController::SendSpendVirtualCurrencyAnalyticsEvent(const protomodel::shop::ShopItemConfig& item) {
