@@ -76,15 +76,30 @@ TEST_F(ShopViewsTest, PriceButtonsShowTheStorePriceTheCurrencyPriceOrTheAdLook) 
     ASSERT_NE(look("hard_for_soft"), nullptr);
     EXPECT_EQ(look("hard_for_soft")->Shown(), BuyButton::State::Currency);
     EXPECT_THAT(Labels(look("hard_for_soft")->Object()), ElementsAre("Soft 120"));
-    // The name is the amount of the first thing the item gives.
-    bool named = false;
-    for (auto* tile : GetScene().FindObjectsOfType<ShopItemSlot>()) {
-        if (tile->Item().id == "hard_m" && tile->Object()->isVisible()) {
-            const auto texts = Labels(tile->Object());
-            named = std::find(texts.begin(), texts.end(), "+10") != texts.end();
+    // The name is the amount of the first thing the item gives, or the item's own name when that is one of a kind.
+    const auto named = [&](const std::string& id, const std::string& name) {
+        for (auto* tile : GetScene().FindObjectsOfType<ShopItemSlot>()) {
+            if (tile->Item().id == id && tile->Object()->isVisible()) {
+                const auto texts = Labels(tile->Object());
+                return std::find(texts.begin(), texts.end(), name) != texts.end();
+            }
         }
-    }
-    EXPECT_TRUE(named);
+        return false;
+    };
+    EXPECT_TRUE(named("hard_m", "+10"));
+    EXPECT_TRUE(named("hard_for_soft", "+1"));
+    EXPECT_TRUE(named("mystery_box", "Mystery box")) << "a box of surprises, not \"+1\"";
+
+    // Prices are written as the player's language writes numbers.
+    ASSERT_TRUE(terms->SetLanguage(QStringLiteral("es")));
+    GetScene().RefreshTerms();
+    shop->Categories()->SelectCategory("popcorn");
+    Settle(0.5);
+    EXPECT_THAT(Labels(look("soft_s")->Object()), ElementsAre("USD 0,99"));
+    shop->Categories()->SelectCategory("tickets");
+    Settle(0.5);
+    EXPECT_TRUE(named("mystery_box", "Caja sorpresa"));
+    ASSERT_TRUE(terms->SetLanguage(QStringLiteral("en")));
 }
 
 TEST_F(ShopViewsTest, TheOpeningCategoryDependsOnWhereTheShopWasOpenedFrom) {

@@ -6,13 +6,18 @@
 #include "monetization/shop/CurrencyNames.h"
 #include "platform/store/IStoreController.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace monetization {
 namespace {
+
+/// A price as the player's language writes numbers: "2,99" in Spanish.
+std::string LocalNumber(double value) {
+    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest).toStdString();
+}
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
@@ -112,7 +117,7 @@ ProductPrice IAPManager::GetConfigProductPrice(const std::string& productId) {
     if (_state == InitializationState::Success) {
         const auto* product = _controller ? _controller->FindProduct(productId) : nullptr;
         if (product && product->availableToPurchase) {
-            return ProductPrice{product->localizedPrice, fmt::format("{}", product->localizedPrice),
+            return ProductPrice{product->localizedPrice, LocalNumber(product->localizedPrice),
                                 product->isoCurrencyCode};
         }
         base::log::Warning("[IAPManager::GetConfigProductPrice] invalid product");
@@ -120,7 +125,8 @@ ProductPrice IAPManager::GetConfigProductPrice(const std::string& productId) {
         InitializeInternal();
     }
     const auto& price = config->products.At(productId).price;
-    return ProductPrice{ParseInvariant(price), "$" + price, "USD"};
+    const double amount = ParseInvariant(price);
+    return ProductPrice{amount, "$" + LocalNumber(amount), "USD"};
 }
 
 void IAPManager::PurchaseItem(const std::string& shopItemId, PurchaseCallback callback) {

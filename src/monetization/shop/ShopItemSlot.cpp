@@ -9,6 +9,7 @@
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/SpriteImageProvider.h"
 #include "rules/items/CurrencyItem.h"
+#include "rules/items/Item.h"
 #include "rules/items/ItemParser.h"
 
 #include <stdexcept>
@@ -42,6 +43,11 @@ void ShopItemSlot::SetName(const protomodel::shop::ShopItemConfig& item, const p
     const auto items = rules::ItemParser::Parse(item.item, &config);
     if (items.empty()) {
         throw std::invalid_argument("The shop item " + item.id + " gives nothing known: \"" + item.item + "\"");
+    }
+    // A box of surprises or a look is one thing, not an amount: "+1" would say nothing of it, its name does.
+    if (dynamic_cast<const rules::IUniqueItem*>(items.front().get()) != nullptr) {
+        _nameText->SetTerm(QString::fromStdString(item.name));
+        return;
     }
     _nameText->SetText(QStringLiteral("+%1").arg(items.front()->Amount()));
 }

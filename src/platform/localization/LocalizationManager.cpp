@@ -56,6 +56,14 @@ LocalizationManager::LocalizationManager(TermCatalog catalog, QString dataDir, c
     if (_current == nullptr) {
         _current = usable(QLatin1String(TermCatalog::kFallbackCode));
     }
+    FollowWithNumbers();
+}
+
+void LocalizationManager::FollowWithNumbers() const {
+    // Numbers written for the player (prices) take the language's own marks, "2,99" in Spanish.
+    if (_current != nullptr) {
+        QLocale::setDefault(QLocale(_current->code));
+    }
 }
 
 std::vector<Language> LocalizationManager::EnabledLanguages() const {
@@ -85,6 +93,7 @@ bool LocalizationManager::SetLanguage(const QString& code) {
         return false;
     }
     _current = language;
+    FollowWithNumbers();
     Remember(code);
     Q_EMIT LanguageChanged(code);
     return true;

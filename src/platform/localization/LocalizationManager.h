@@ -47,6 +47,8 @@ Q_SIGNALS:
     void LanguageChanged(const QString& code);
 
 private:
+    /// Makes the language the one that numbers are written in too.
+    void FollowWithNumbers() const;
     void Remember(const QString& code) const;
     std::optional<QString> Remembered() const;
 
