@@ -136,14 +136,26 @@ TEST_F(MainMenuViewTest, TheProgressLineCountsOpenedEpisodesBeyondTheFirst) {
     }
 }
 
-TEST_F(MainMenuViewTest, ANewStorysProgressLineReadsAsNoEpisodeUnlockedYetInEveryLanguage) {
+TEST_F(MainMenuViewTest, TheProgressLineReadsRightInEveryLanguageForNoneAndForOneEpisodeUnlocked) {
     const struct {
         const char* language;
+        int purchased;
         const char* line;
-    } cases[] = {{"en", "3 episodes · 0 unlocked with tickets"}, {"es", "3 episodios · 0 desbloqueados con entradas"}};
+    } cases[] = {{"en", 0, "3 episodes · 0 unlocked with tickets"},
+                 {"en", 2, "3 episodes · 1 unlocked with tickets"},
+                 {"es", 0, "3 episodios · desbloqueados con entradas: 0"},
+                 {"es", 2, "3 episodios · desbloqueados con entradas: 1"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.purchased));
         localization->SetLanguage(QString::fromLatin1(c.language));
+        server->profile->stories.Remove("StorySchool");
+        if (c.purchased > 0) {
+            protomodel::story::Story record;
+            for (const char* id : {"School_E1", "School_E2"}) {
+                record.episodes.Set(id, protomodel::episode::Episode{.purchased = true});
+            }
+            server->profile->stories.Set("StorySchool", record);
+        }
         OpenMainMenu("StorySchool");
         EXPECT_EQ(Text("storyProgress"), QString::fromUtf8(c.line));
         unloader->Dispose();

@@ -599,7 +599,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x - play.width - 2 * Theme.spaceM
                 spacing: 14
-                Title { id: name; objectName: "episodeName"; width: parent.width; maximumLineCount: 2 }
+                // A size below the titles' own, so that the longer names ("El montaje final") keep to two lines.
+                Title { id: name; objectName: "episodeName"; width: parent.width; maximumLineCount: 2; font.pixelSize: Theme.typeBody }
                 Row {
                     spacing: 10
                     Image { source: "../../art/icons/clock.svg"; width: 40; height: 40; sourceSize: Theme.pictureSize(width, height); asynchronous: true; anchors.verticalCenter: parent.verticalCenter }
