@@ -11,18 +11,24 @@ std::size_t Dispatchable::Count() const {
         std::count_if(_entries.begin(), _entries.end(), [](const auto& entry) { return entry->listener != nullptr; }));
 }
 
-void Dispatchable::Add(const Listener& listener, SyncHandler handler) {
-    _entries.push_back(std::make_unique<Entry>(Entry{&listener, listener.Life(), std::move(handler), nullptr}));
+Dispatchable::HandlerKey Dispatchable::Add(const Listener& listener, SyncHandler handler) {
+    _entries.push_back(
+        std::make_unique<Entry>(Entry{&listener, listener.Life(), ++_lastKey, std::move(handler), nullptr}));
+    return _lastKey;
 }
 
-void Dispatchable::Add(const Listener& listener, AsyncHandler handler) {
-    _entries.push_back(std::make_unique<Entry>(Entry{&listener, listener.Life(), nullptr, std::move(handler)}));
+Dispatchable::HandlerKey Dispatchable::Add(const Listener& listener, AsyncHandler handler) {
+    _entries.push_back(
+        std::make_unique<Entry>(Entry{&listener, listener.Life(), ++_lastKey, nullptr, std::move(handler)}));
+    return _lastKey;
 }
 
-void Dispatchable::Remove(const Listener* listener) {
-    for (auto& entry : _entries) {
-        if (!listener || entry->listener == listener) {
-            entry->listener = nullptr;
+void Dispatchable::Remove(const Listener* listener, std::optional<HandlerKey> handler) {
+    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
+        const bool listenerMatches = listener == nullptr || (*entry)->listener == listener;
+        const bool handlerMatches = !handler || (*entry)->key == *handler;
+        if ((*entry)->listener != nullptr && listenerMatches && handlerMatches) {
+            (*entry)->listener = nullptr;
         }
     }
     Compact();

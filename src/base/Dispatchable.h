@@ -5,8 +5,10 @@
 #include "base/Task.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +25,19 @@ public:
     using SyncHandler = DispatchableAction<IDispatchableEvent>;
     using AsyncHandler = DispatchableAsyncAction<IDispatchableEvent>;
 
+    /// Names one added handler, as handlers themselves cannot be compared.
+    using HandlerKey = std::uint64_t;
+
     explicit Dispatchable(std::string typeName) : _typeName(std::move(typeName)) {}
 
     /// Subscriptions not yet removed (those of dead listeners included until a dispatch drops them).
     std::size_t Count() const;
     /// No duplicate check: the same pair added twice is two subscriptions.
-    void Add(const Listener& listener, SyncHandler handler);
-    void Add(const Listener& listener, AsyncHandler handler);
-    /// Removes every subscription of the listener; with none, every subscription.
-    void Remove(const Listener* listener);
+    HandlerKey Add(const Listener& listener, SyncHandler handler);
+    HandlerKey Add(const Listener& listener, AsyncHandler handler);
+    /// Removes the subscriptions of the listener with the handler; with no listener those of any listener, with no
+    /// handler those with any handler.
+    void Remove(const Listener* listener, std::optional<HandlerKey> handler = std::nullopt);
     void RemoveAt(std::size_t position);
 
     /// Calls the handlers from the newest subscription to the oldest, over the subscriptions that existed when the
@@ -44,6 +50,7 @@ private:
     struct Entry {
         const Listener* listener;
         std::weak_ptr<const void> life;
+        HandlerKey key;
         SyncHandler sync;
         AsyncHandler async;
     };
@@ -53,6 +60,7 @@ private:
     std::string _typeName;
     std::vector<std::unique_ptr<Entry>> _entries;
     int _walking = 0;
+    HandlerKey _lastKey = 0;
 };
 
 } // namespace base

@@ -4,6 +4,7 @@
 #include "base/CompletionSource.h"
 #include "base/PrewarmAttribute.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -140,6 +141,41 @@ TEST_F(DispatcherTest, SubscribingTwiceRunsTwiceAndUnsubscribingRemovesByTypeOrA
     calls.clear();
     Task<> again = bus.Invoke(bus.Get<Closed>());
     EXPECT_TRUE(calls.empty());
+}
+
+TEST(DispatchableTest, RemoveTakesTheListenerTheHandlerOrBoth) {
+    Named a("A");
+    Named b("B");
+    struct Case {
+        const char* name;
+        const Listener* listener;
+        int handler; // which of the first two handlers; -1: none given
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {"listener and handler", &a, 0, {"A2", "B1", "A1'"}},
+        {"listener only", &a, -1, {"B1"}},
+        {"handler only", nullptr, 1, {"A1", "B1", "A1'"}},
+        {"neither", nullptr, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dispatchable subscriptions("Clicked");
+        std::vector<std::string> calls;
+        const auto record = [&calls](std::string name) {
+            return Dispatchable::SyncHandler([&calls, name](IDispatchableEvent&) { calls.push_back(name); });
+        };
+        const Dispatchable::HandlerKey keys[] = {subscriptions.Add(a, record("A1")),
+                                                 subscriptions.Add(a, record("A2"))};
+        subscriptions.Add(b, record("B1"));
+        subscriptions.Add(a, record("A1'")); // the same listener again, with a handler of its own
+        subscriptions.Remove(c.listener, c.handler < 0 ? std::nullopt : std::optional(keys[c.handler]));
+        Clicked event;
+        EXPECT_TRUE(subscriptions.Call(event).empty());
+        std::ranges::reverse(calls);
+        EXPECT_EQ(calls, c.left);
+        EXPECT_EQ(subscriptions.Count(), c.left.size());
+    }
 }
 
 TEST_F(DispatcherTest, ADeadListenersSubscriptionIsDroppedUncalledAtTheNextDispatchOfItsType) {
