@@ -240,9 +240,14 @@ TEST_F(LocalServerTest, AddAvailableEpisodeOpensTheNextEpisodeOnce) {
     EXPECT_THAT(log.Text(), HasSubstr("[LocalServer::AddAvailableEpisode] last episode passed, nothing to add"));
     EXPECT_THAT(log.Text(), HasSubstr("[LocalServer::AddAvailableEpisode] failed to find episode zz"));
 
-    Live().availableEpisodes.Remove("Movie");
-    catalogue.config.stories.At("Movie").episodes.push_back("m2");
-    EXPECT_TRUE(server.AddAvailableEpisode("Movie", "m1").IsDone()) << "m2 is not in the live catalogue";
+    // A story whose next episode exists but which has no list of available episodes in the profile.
+    Live().availableEpisodes.Remove("School");
+    const Profile before = *server.Profile();
+    auto missing = server.AddAvailableEpisode("School", "e1");
+    ASSERT_TRUE(missing.IsDone());
+    EXPECT_TRUE(missing.IsFailed()) << "a missing key fails the task";
+    EXPECT_EQ(*server.Profile(), before);
+    EXPECT_EQ(profiles.saved.size(), 2u) << "and nothing is saved";
 }
 
 TEST_F(LocalServerTest, ReputationKeepsApostrophesAndStartsAtZero) {
