@@ -47,6 +47,23 @@ TEST_F(StoryProgressAnalyticsTrackerTest, SendsEachNewLabelOnceAndAgainAfterAnot
     tracker.StopTrack();
     analytics.events.clear();
     tracker.StartTrack();
+    Play(R"(@set n = 0
+# A
+@set n = n + 1
+@goto .End if:"n > 1"
+# B
+@set b = 1
+@goto .A
+# End
+)",
+         "e1_Script3");
+    Settle();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"A", "B", "A"}))
+        << "a label reached again after another is sent again";
+
+    tracker.StopTrack();
+    analytics.events.clear();
+    tracker.StartTrack();
     Play("# A2\n@set a = 6\n", "e1_Script2");
     Settle();
     EXPECT_EQ(Labels(), std::vector<std::string>{"A2"}) << "a new start sends the last label again";
