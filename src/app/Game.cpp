@@ -10,6 +10,7 @@
 #include "base/SystemWallClock.h"
 #include "core/loading/LoadingView.h"
 #include "core/session/SceneContext.h"
+#include "core/session/SettingsText.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/Template.h"
 #include "platform/backend/SandboxBackend.h"
@@ -23,14 +24,12 @@ namespace app {
 
 namespace {
 
-constexpr const char* SettingsAddress = "GameSettings";
-
 /// The settings file is small and every service made at the start needs it, so it is read at once. Empty when it
 /// cannot be read; the installers then say what is missing.
 std::string ReadSettings(const assets::AssetSystem& assets) {
-    const assets::ManifestEntry* entry = assets.Manifest().Find(SettingsAddress);
+    const assets::ManifestEntry* entry = assets.Manifest().Find(core::SettingsText::Address);
     if (entry == nullptr) {
-        base::log::Error("[Startup] the content manifest has no settings file ({})", SettingsAddress);
+        base::log::Error("[Startup] the content manifest has no settings file ({})", core::SettingsText::Address);
         return {};
     }
     QFile file(assets.Manifest().FilePath(*entry));
@@ -104,6 +103,9 @@ base::Task<> StartGame(Game& game) {
     game.container = std::make_unique<base::Container>();
     base::Container& container = *game.container;
     try {
+        if (const auto* settings = game.platform.assets->Manifest().Find(core::SettingsText::Address)) {
+            core::SettingsText::Check(game.platform.settingsText, settings->file);
+        }
         PlatformInstaller(game.platform).InstallBindings(container);
         SandboxesInstaller(game.platform.settingsText).InstallBindings(container);
         GameInstaller().InstallBindings(container);

@@ -82,19 +82,35 @@ Launch::Launch(const Options& options, Sources sources)
     base::DurableFile::RemoveLeftTemporaries(_dataFolder);
     _window = std::make_unique<scene::Window>(_contentFolder, options.windowSize);
     scene::Scene& scene = _window->GetScene();
-    _terms = localization::LocalizationManager::Load(_contentFolder, scene::Device::DataFolder());
+    std::optional<assets::ContentManifest> manifest;
+    try {
+        _terms = localization::LocalizationManager::Load(_contentFolder, scene::Device::DataFolder());
+        manifest.emplace(assets::ContentManifest::Load(_contentFolder));
+    } catch (const localization::TermsError& error) {
+        throw ContentFolderError(error.what());
+    } catch (const assets::ManifestError& error) {
+        throw ContentFolderError(error.what());
+    }
     scene.SetTranslator(
         [terms = _terms](const QString& term, const QStringList& values) { return terms->Text(term, values); });
     QObject::connect(_terms.get(), &localization::LocalizationManager::LanguageChanged, &scene,
                      &scene::Scene::RefreshTerms);
-    auto assetSystem =
-        std::make_shared<assets::AssetSystem>(assets::ContentManifest::Load(_contentFolder), &scene.Engine());
+    auto assetSystem = std::make_shared<assets::AssetSystem>(std::move(*manifest), &scene.Engine());
     assetSystem->ServeSprites(scene.Engine());
     base::log::Info("[Startup] data folder {}", _dataFolder.string());
     _game.platform = MakeLocalPlatform(*_window, std::move(assetSystem), _terms, _dataFolder, std::move(sources));
 }
 
 Launch::~Launch() = default;
+
+std::unique_ptr<Launch> Launch::Open(const Options& options, Sources sources) {
+    try {
+        return std::make_unique<Launch>(options, std::move(sources));
+    } catch (const ContentFolderError& error) {
+        base::log::Error("[Startup] the game cannot start: {}", error.what());
+        return nullptr;
+    }
+}
 
 void Launch::Start() {
     _window->Show();

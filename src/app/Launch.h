@@ -9,12 +9,19 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace localization {
 class LocalizationManager;
 }
 
 namespace app {
+
+/// A content folder whose manifest or terms can't be used, naming the file at fault.
+class ContentFolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// The command line's arguments after the program's name.
 QStringList Arguments(int argc, char* argv[]);
@@ -34,9 +41,14 @@ class Launch {
 public:
     /// Makes the window and everything the game stands on, drawing on the sources given and on the system's
     /// for the rest; the application object must exist. Takes the data folder first, and throws DataFolderInUse,
-    /// having touched nothing, when another run holds it.
+    /// having touched nothing, when another run holds it; throws ContentFolderError when the content's manifest or
+    /// terms can't be used.
     explicit Launch(const Options& options, Sources sources = {});
     ~Launch();
+
+    /// The launch, or none once the log has said why the content folder can't be used: the program then ends
+    /// with a failure instead of a window that could only stay blank.
+    static std::unique_ptr<Launch> Open(const Options& options, Sources sources = {});
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
 

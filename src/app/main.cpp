@@ -27,12 +27,15 @@ int main(int argc, char* argv[]) {
     }
     const auto& options = std::get<app::Options>(read);
     const auto application = app::MakeApplication(argc, argv);
-    std::optional<app::Launch> launch;
+    std::unique_ptr<app::Launch> launch;
     try {
-        launch.emplace(options);
+        launch = app::Launch::Open(options);
     } catch (const app::DataFolderInUse& error) {
         std::fprintf(stderr, "matinee: %s\n", error.what());
         return 3;
+    }
+    if (!launch) {
+        return 1;
     }
     app::QuitOnTermination(launch->Window());
     launch->Window().StartTicking();

@@ -29,10 +29,14 @@ int main(int argc, char* argv[]) {
     int status = 0;
     try {
         // The game's own draws follow the seed and its clocks the frames, so that a seed gives the same run.
-        app::Launch launch(options.game, {.clock = std::make_shared<e2e::FrameWallClock>(),
-                                          .random = std::make_shared<base::SystemRandom>(options.seed)});
-        e2e::Player player(launch, options);
-        launch.Start();
+        const auto launch =
+            app::Launch::Open(options.game, {.clock = std::make_shared<e2e::FrameWallClock>(),
+                                             .random = std::make_shared<base::SystemRandom>(options.seed)});
+        if (!launch) {
+            return 1;
+        }
+        e2e::Player player(*launch, options);
+        launch->Start();
         status = app::FinishRun(player.Run());
     } catch (const app::DataFolderInUse& error) {
         std::fprintf(stderr, "matinee-autoplay: %s\n", error.what());

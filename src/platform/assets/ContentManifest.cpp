@@ -1,5 +1,7 @@
 #include "platform/assets/ContentManifest.h"
 
+#include "base/JsonErrorText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,12 @@ namespace {
 constexpr const char* kManifestFile = "manifest.json";
 
 [[noreturn]] void Fail(const std::string& address, const std::string& reason) {
-    throw ManifestError(fmt::format("content manifest, asset '{}': {}", address, reason));
+    throw ManifestError(fmt::format("asset '{}': {}", address, reason));
+}
+
+/// The manifest's file as its errors name it.
+std::string ManifestFile(const QString& contentDir) {
+    return QDir(contentDir).filePath(QLatin1String(kManifestFile)).toStdString();
 }
 
 AssetKind KindFromFile(const std::string& file) {
@@ -47,7 +54,7 @@ std::string CheckedFile(const std::string& address, const std::string& file) {
 ManifestEntry ParseEntry(const nlohmann::json& item) {
     if (!item.is_object() || !item.contains("address") || !item["address"].is_string() ||
         item["address"].get<std::string>().empty()) {
-        throw ManifestError("content manifest: every asset needs an address text");
+        throw ManifestError("every asset needs an address text");
     }
     ManifestEntry entry;
     entry.address = item["address"].get<std::string>();
@@ -95,23 +102,33 @@ ContentManifest::ContentManifest(QString contentDir, std::vector<ManifestEntry> 
 ContentManifest ContentManifest::Load(const QString& contentDir) {
     QFile file(QDir(contentDir).filePath(QLatin1String(kManifestFile)));
     if (!file.open(QIODevice::ReadOnly)) {
-        throw ManifestError(fmt::format("cannot read the content manifest {}", file.fileName().toStdString()));
+        throw ManifestError(fmt::format("content manifest {}: cannot be read", file.fileName().toStdString()));
     }
     const QByteArray bytes = file.readAll();
     return Parse(contentDir, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 ContentManifest ContentManifest::Parse(const QString& contentDir, std::string_view json) {
-    const auto root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("assets") || !root["assets"].is_array()) {
-        throw ManifestError("content manifest: not an object with a list \"assets\"");
+    // Every error names the manifest's file, so that an author sees where to look.
+    try {
+        nlohmann::json root;
+        try {
+            root = nlohmann::json::parse(json);
+        } catch (const nlohmann::json::parse_error& error) {
+            throw ManifestError(fmt::format("not JSON: {}", base::JsonErrorText(error)));
+        }
+        if (!root.is_object() || !root.contains("assets") || !root["assets"].is_array()) {
+            throw ManifestError("not an object with a list \"assets\"");
+        }
+        std::vector<ManifestEntry> entries;
+        entries.reserve(root["assets"].size());
+        for (const auto& item : root["assets"]) {
+            entries.push_back(ParseEntry(item));
+        }
+        return ContentManifest(contentDir, std::move(entries));
+    } catch (const ManifestError& error) {
+        throw ManifestError(fmt::format("content manifest {}: {}", ManifestFile(contentDir), error.what()));
     }
-    std::vector<ManifestEntry> entries;
-    entries.reserve(root["assets"].size());
-    for (const auto& item : root["assets"]) {
-        entries.push_back(ParseEntry(item));
-    }
-    return ContentManifest(contentDir, std::move(entries));
 }
 
 const ManifestEntry* ContentManifest::Find(std::string_view address) const {

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace localization {
 
@@ -21,9 +22,15 @@ QJsonObject ReadObject(const QString& path) {
         Fail(path, QStringLiteral("cannot be read"));
     }
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QByteArray bytes = file.readAll();
+    const auto document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // The line is what an author looks for; the reader only tells the offset.
+        const auto line = bytes.left(error.offset).count('\n') + 1;
+        Fail(path, QStringLiteral("not JSON: line %1: %2").arg(line).arg(error.errorString()));
+    }
     if (!document.isObject()) {
-        Fail(path, QStringLiteral("not a JSON object (%1)").arg(error.errorString()));
+        Fail(path, QStringLiteral("not a JSON object"));
     }
     return document.object();
 }
@@ -48,13 +55,18 @@ std::vector<Language> ReadLanguages(const QString& path) {
     return languages;
 }
 
+bool HasEnglish(const std::vector<Language>& languages) {
+    return std::any_of(languages.begin(), languages.end(), [](const Language& language) {
+        return language.code == QLatin1String(TermCatalog::kFallbackCode) && language.enabled;
+    });
+}
+
+constexpr const char* NoEnglish = "the terms have no enabled English (\"en\"), which every language falls back to";
+
 void RequireEnglish(const std::vector<Language>& languages) {
-    for (const auto& language : languages) {
-        if (language.code == QLatin1String(TermCatalog::kFallbackCode) && language.enabled) {
-            return;
-        }
+    if (!HasEnglish(languages)) {
+        throw TermsError(NoEnglish);
     }
-    throw TermsError("the terms have no enabled English (\"en\"), which every language falls back to");
 }
 
 QHash<QString, QString> ReadTexts(const QString& path) {
@@ -73,8 +85,11 @@ QHash<QString, QString> ReadTexts(const QString& path) {
 
 TermCatalog TermCatalog::Load(const QString& termsDir) {
     const QDir dir(termsDir);
-    auto languages = ReadLanguages(dir.filePath(QStringLiteral("languages.json")));
-    RequireEnglish(languages);
+    const QString languagesFile = dir.filePath(QStringLiteral("languages.json"));
+    auto languages = ReadLanguages(languagesFile);
+    if (!HasEnglish(languages)) {
+        Fail(languagesFile, QLatin1String(NoEnglish));
+    }
     QHash<QString, QHash<QString, QString>> textsByCode;
     for (const auto& language : languages) {
         textsByCode.insert(language.code, ReadTexts(dir.filePath(language.code + QStringLiteral(".json"))));
