@@ -80,6 +80,15 @@ std::int32_t JsonRecord::Integer(std::string_view key) const {
     Fail(key, "must be a whole number that fits 32 bits");
 }
 
+std::int32_t JsonRecord::Amount(std::string_view key) const {
+    const std::int32_t amount = Integer(key);
+    if (amount < 0) {
+        // Paying a negative amount would hand the player currency.
+        Fail(key, fmt::format("must not be negative, not {}", amount));
+    }
+    return amount;
+}
+
 bool JsonRecord::Flag(std::string_view key) const {
     const auto* value = Find(_object, key);
     if (!value) {

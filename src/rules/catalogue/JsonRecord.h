@@ -22,6 +22,8 @@ public:
     std::string TextOrEmpty(std::string_view key) const { return OptionalText(key).value_or(std::string()); }
     /// A number that fits 32 bits, 0 when missing.
     std::int32_t Integer(std::string_view key) const;
+    /// A price or a cost: a number that fits 32 bits and is not below 0, 0 when missing.
+    std::int32_t Amount(std::string_view key) const;
     /// A JSON boolean, false when missing.
     bool Flag(std::string_view key) const;
 

@@ -120,7 +120,6 @@ const PlainRecord<SkinTypeConfig> SkinTypeRecord{{"Id", &SkinTypeConfig::id},
                                                  {"Name", &SkinTypeConfig::name},
                                                  {"Image", &SkinTypeConfig::image},
                                                  {"Priority", &SkinTypeConfig::priority}};
-const PlainRecord<PaidAnswerConfig> PaidAnswerRecord{{"Id", &PaidAnswerConfig::id}, {"Cost", &PaidAnswerConfig::cost}};
 const PlainRecord<EpisodeConfig> EpisodeRecord{{"EpisodeId", &EpisodeConfig::episodeId},
                                                {"Name", &EpisodeConfig::name},
                                                {"PreviewImage", &EpisodeConfig::previewImage},
@@ -157,6 +156,13 @@ Keyed<SkinConfig> ParseSkin(const JsonRecord& record) {
     skin.shopItem = record.TextOrEmpty("ShopItem");
     skin.order = record.Integer("Order");
     return std::pair{skin.id, std::move(skin)};
+}
+
+Keyed<PaidAnswerConfig> ParsePaidAnswer(const JsonRecord& record) {
+    PaidAnswerConfig answer;
+    answer.id = record.Text("Id");
+    answer.cost = record.Amount("Cost");
+    return std::pair{answer.id, std::move(answer)};
 }
 
 Keyed<StoryConfig> ParseStoryConfig(const JsonRecord& record, const ITermTranslator& terms) {
@@ -232,7 +238,7 @@ Keyed<ShopItemConfig> ParseShopItem(const JsonRecord& record) {
     item.productId = record.TextOrEmpty("ProductId");
     item.slotSize = static_cast<ShopSlotSize>(*slotSize);
     item.currency = static_cast<CurrencyId>(currency);
-    item.currencyPrice = record.Integer("CurrencyPrice");
+    item.currencyPrice = record.Amount("CurrencyPrice");
     item.categoryId = record.Text("Category");
     item.priority = record.Integer("Priority");
     item.name = record.Text("Name");
@@ -300,7 +306,7 @@ MetaConfig MetaConfigCreator::Convert(std::string_view text) const {
     MetaConfig config;
     ArrayReader(root, "skins", "Id").Into(config.skins, ParseSkin);
     ArrayReader(root, "skinTypes", "Id").Into(config.skinTypes, SkinTypeRecord);
-    ArrayReader(root, "paidAnswers", "Id").Into(config.paidAnswers, PaidAnswerRecord);
+    ArrayReader(root, "paidAnswers", "Id").Into(config.paidAnswers, ParsePaidAnswer);
     ArrayReader(root, "stories", "StoryId").Into(config.stories, [this](const JsonRecord& record) {
         return ParseStoryConfig(record, _terms);
     });

@@ -160,6 +160,25 @@ TEST_F(MetaConfigCreatorTest, ShopItemEnumsAndFlags) {
     }
 }
 
+// Paying a negative price or cost would add currency, so the load stops at the record and names it.
+TEST_F(MetaConfigCreatorTest, NegativePricesAndCostsAreRefusedNamingTheRecord) {
+    json shop = EmptyCatalogue();
+    shop["shopItems"] = json::array({ShopItem("free"), ShopItem("gift")});
+    shop["shopItems"][0]["CurrencyPrice"] = 0;
+    shop["shopItems"][1]["CurrencyPrice"] = -1000;
+    EXPECT_THAT(LoadError(shop),
+                HasSubstr("\"shopItems\" record 1 (\"gift\"): \"CurrencyPrice\" must not be negative"));
+
+    json answers = EmptyCatalogue();
+    answers["paidAnswers"] = json::array({{{"Id", "kiss"}, {"Cost", -5}}});
+    EXPECT_THAT(LoadError(answers), HasSubstr("\"paidAnswers\" record 0 (\"kiss\"): \"Cost\" must not be negative"));
+
+    shop["shopItems"].erase(1);
+    answers["paidAnswers"][0]["Cost"] = 0;
+    EXPECT_EQ(Load(shop).shopItems.At("free").currencyPrice, 0);
+    EXPECT_EQ(Load(answers).paidAnswers.At("kiss").cost, 0);
+}
+
 TEST_F(MetaConfigCreatorTest, ItemListsWithAnUnknownTypeAreSkipped) {
     json root = EmptyCatalogue();
     json withCompensation = ItemList("named", "Weighted");
