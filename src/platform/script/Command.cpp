@@ -1,6 +1,9 @@
 #include "platform/script/Command.h"
 
+#include "platform/script/Engine.h"
 #include "platform/script/Parameter.h"
+#include "platform/script/Player.h"
+#include "platform/script/Script.h"
 
 namespace script {
 
@@ -18,6 +21,16 @@ void Command::Bind(Engine& engine, Player& player, const Script& script, const I
     _player = &player;
     _script = &script;
     _item = &item;
+}
+
+} // namespace script
+
+namespace script {
+
+base::Task<> Command::RunGeneratedScript(std::string name, std::string text, base::CancellationToken token) {
+    // A command run by a generated script passes on the story's line that started it all.
+    ScriptPlace origin = _player->FaultOrigin().value_or(ScriptPlace{_script->Name(), _item->line});
+    return _engine->RunScript(std::move(name), std::move(text), token, std::move(origin));
 }
 
 } // namespace script

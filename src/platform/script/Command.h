@@ -4,6 +4,7 @@
 #include "base/LifetimeBound.h"
 #include "base/Task.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,8 @@ protected:
     Player& GetPlayer() const { return *_player; }
     const Script& GetScript() const { return *_script; }
     const Item& GetItem() const { return *_item; }
+    /// Runs a script made from a text on the engine; its faults are told against the line that runs this command.
+    base::Task<> RunGeneratedScript(std::string name, std::string text, base::CancellationToken token = {});
 
 private:
     friend class Parameter;

@@ -16,8 +16,8 @@ Engine::Engine(EngineOptions options)
         throw std::invalid_argument("an engine needs a stage");
     }
     RegisterBuiltinCommands(_commands);
-    _scripts = std::make_unique<ScriptLibrary>(_options.scripts, _localization,
-                                               [this](const Script& script) { Validate(script); });
+    _scripts = std::make_unique<ScriptLibrary>(
+        _options.scripts, _localization, [this](const Script& script) { Validate(script); }, _options.inspector);
     _printers = std::make_unique<PrinterManager>(*_options.stage, _options.charactersPerSecond);
     _choices = std::make_unique<ChoiceManager>(*this, *_options.stage, _options.defaultChoicePanel);
     _characters = std::make_unique<ActorManager>(*this, *_options.stage, ActorConfig::Kind::Character);
@@ -67,10 +67,14 @@ void Engine::Destroy() {
     _started = false;
 }
 
-base::Task<> Engine::RunScript(std::string name, std::string text, base::CancellationToken token) {
+base::Task<> Engine::RunScript(std::string name, std::string text, base::CancellationToken token,
+                               std::optional<ScriptPlace> origin) {
     auto script = _scripts->Build(std::move(name), text);
     base::CancellationSource linked{token, _generated.Token()};
     Player player(*this, false);
+    if (origin) {
+        player.ReportFaultsAt(std::move(*origin));
+    }
     co_await player.PlayToEnd(std::move(script), linked.Token());
 }
 
@@ -92,7 +96,11 @@ void Engine::Assign(const std::vector<Assignment>& assignments) {
 }
 
 void Engine::ReportFault(const Script& script, int line, std::string cause) {
-    ScriptError::Fault fault{script.Name(), line, std::move(cause)};
+    ReportFault(script.Name(), line, std::move(cause));
+}
+
+void Engine::ReportFault(std::string script, int line, std::string cause) {
+    ScriptError::Fault fault{std::move(script), line, std::move(cause)};
     base::log::Error("{}", ScriptError::Describe(fault));
     Faulted.Emit(fault);
 }

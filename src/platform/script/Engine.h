@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct EngineOptions {
     /// Steps a player runs in one frame before it yields to the next, so a loop without waits never freezes.
     std::size_t stepsPerFrame = 1000;
     std::size_t rollbackCapacity = 32;
+    /// The host's own look at each story script the engine loads, such as whether the actors and emotions it
+    /// names are on the stage; its faults are logged with their lines and the script plays on.
+    ScriptLibrary::Inspector inspector;
 };
 
 /// The visual-novel engine of one story run: scripts, players, variables, the stage's state, save slots and the
@@ -99,8 +103,10 @@ public:
     base::IRandom& Random() { return _options.random ? *_options.random : *_ownRandom; }
 
     /// Runs a script made from a text at run time on a player of its own and ends when that script ends. Its
-    /// jumps move the main player. Throws ScriptError for a faulty text.
-    base::Task<> RunScript(std::string name, std::string text, base::CancellationToken token = {});
+    /// jumps move the main player. Throws ScriptError for a faulty text. With an origin, the line of a story script
+    /// that runs it, its faults are told against that line.
+    base::Task<> RunScript(std::string name, std::string text, base::CancellationToken token = {},
+                           std::optional<ScriptPlace> origin = std::nullopt);
     /// Ends every script that plays, the story's and the generated ones.
     void StopScripts();
 
@@ -111,6 +117,7 @@ public:
 
     /// A line failed; it is logged and the story goes on.
     void ReportFault(const Script& script, int line, std::string cause);
+    void ReportFault(std::string script, int line, std::string cause);
     base::Signal<const ScriptError::Fault&> Faulted;
     /// Once per frame while the engine runs, with the frame's length.
     base::Signal<base::FrameClock::Duration> Updated;

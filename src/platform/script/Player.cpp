@@ -253,7 +253,7 @@ base::Task<std::optional<std::size_t>> Player::Step(std::size_t index, base::Can
             throw;
         } catch (const std::exception& error) {
             token.ThrowIfCancelled(); // the engine may be going
-            _engine.ReportFault(*script, item.line, error.what());
+            ReportFault(*script, item.line, error.what());
         }
         CommandExecuted.Emit(*script, item);
         co_return index + 1;
@@ -275,7 +275,7 @@ bool Player::Test(const Script& script, const Item& item) {
     try {
         return item.condition->Evaluate(_engine.Lookup()).IsTruthy();
     } catch (const ExpressionError& error) {
-        _engine.ReportFault(script, item.line, fmt::format("the condition cannot be tested: {}", error.what()));
+        ReportFault(script, item.line, fmt::format("the condition cannot be tested: {}", error.what()));
         return false;
     }
 }
@@ -283,7 +283,7 @@ bool Player::Test(const Script& script, const Item& item) {
 base::Task<> Player::RunCommand(const Script& script, const Item& item, base::CancellationToken token) {
     auto command = _engine.Commands().Create(item.command);
     if (!command) {
-        _engine.ReportFault(script, item.line, fmt::format("there is no command @{}", item.command));
+        ReportFault(script, item.line, fmt::format("there is no command @{}", item.command));
         co_return;
     }
     try {
@@ -298,7 +298,7 @@ base::Task<> Player::RunCommand(const Script& script, const Item& item, base::Ca
             parameter->Assign(argument.value.Fill(lookup));
         }
     } catch (const ExpressionError& error) {
-        _engine.ReportFault(script, item.line, error.what());
+        ReportFault(script, item.line, error.what());
         co_return;
     }
     command->Bind(_engine, *this, script, item);
@@ -315,7 +315,7 @@ base::Task<> Player::RunCommand(const Script& script, const Item& item, base::Ca
     } catch (const std::exception& error) {
         // A command that waited on something of its own may end after the engine began to go.
         token.ThrowIfCancelled();
-        _engine.ReportFault(script, item.line, fmt::format("@{} failed: {}", item.command, error.what()));
+        ReportFault(script, item.line, fmt::format("@{} failed: {}", item.command, error.what()));
     }
 }
 
@@ -327,7 +327,7 @@ base::Task<> Player::RunInBackground(Command& command, std::shared_ptr<const Scr
         throw;
     } catch (const std::exception& error) {
         token.ThrowIfCancelled();
-        _engine.ReportFault(*script, item.line, fmt::format("@{} failed: {}", item.command, error.what()));
+        ReportFault(*script, item.line, fmt::format("@{} failed: {}", item.command, error.what()));
     }
     std::erase_if(_background, [&command](const auto& running) { return running.get() == &command; });
 }
@@ -443,7 +443,7 @@ std::optional<std::size_t> Player::Chosen(const ChoiceOption& option) {
             _engine.Assign(ParseAssignments(option.assignments));
         }
     } catch (const ExpressionError& error) {
-        _engine.ReportFault(*_script, item.line, fmt::format("the answer's set: {}", error.what()));
+        ReportFault(*_script, item.line, fmt::format("the answer's set: {}", error.what()));
     }
     if (option.target.empty()) {
         return _index + 1;
@@ -455,9 +455,17 @@ std::optional<std::size_t> Player::Chosen(const ChoiceOption& option) {
         }
         _pendingJump = Resolve(*target);
     } catch (const std::exception& error) {
-        _engine.ReportFault(*_script, item.line, error.what());
+        ReportFault(*_script, item.line, error.what());
     }
     return _index + 1;
+}
+
+void Player::ReportFault(const Script& script, int line, std::string cause) {
+    if (_origin) {
+        _engine.ReportFault(_origin->script, _origin->line, std::move(cause));
+    } else {
+        _engine.ReportFault(script.Name(), line, std::move(cause));
+    }
 }
 
 void Player::SetWaiting(Wait wait) {

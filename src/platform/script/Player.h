@@ -59,6 +59,10 @@ public:
     void Stop();
     /// Plays a script to its end (for scripts generated at run time).
     base::Task<> PlayToEnd(std::shared_ptr<const Script> script, base::CancellationToken token);
+    /// For a generated script: its faults are told against the story's line that ran it, which its author can
+    /// find, rather than against the generated text.
+    void ReportFaultsAt(ScriptPlace origin) { _origin = std::move(origin); }
+    const std::optional<ScriptPlace>& FaultOrigin() const { return _origin; }
 
     /// For commands: waits for a tap, counted as a wait for the player's input.
     base::Task<> WaitForTap(base::CancellationToken token);
@@ -83,6 +87,8 @@ public:
     void Reset();
 
 private:
+    void ReportFault(const Script& script, int line, std::string cause);
+
     struct Position {
         std::shared_ptr<const Script> script;
         std::size_t index = 0;
@@ -111,6 +117,7 @@ private:
 
     Engine& _engine;
     bool _main;
+    std::optional<ScriptPlace> _origin;
     std::shared_ptr<const Script> _script;
     std::size_t _index = 0;
     std::string _printer;

@@ -112,12 +112,66 @@ bool SplitSpeaker(std::string_view line, Item& item, std::string_view& text) {
     return true;
 }
 
+/// The length of the UTF-8 sequence that starts the text, or 0 when it starts with a byte that begins none.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+/// The line with every byte that is not part of UTF-8 text replaced by U+FFFD; none when it is UTF-8 already.
+/// Saved positions hold the line's text, and a save must be text.
+std::optional<std::string> Utf8Repaired(std::string_view line) {
+    std::optional<std::string> repaired;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = Utf8SequenceLength(line.substr(at));
+        if (length == 0 && !repaired) {
+            repaired = std::string(line.substr(0, at));
+        }
+        if (repaired) {
+            repaired->append(length == 0 ? std::string_view("\xEF\xBF\xBD") : line.substr(at, length));
+        }
+        at += length == 0 ? 1 : length;
+    }
+    return repaired;
+}
+
 /// Reads the script line by line, keeping the open "@if" blocks.
 class Parser {
 public:
     explicit Parser(std::string name) : _name(std::move(name)) {}
 
     void ReadLine(int number, std::string_view line) {
+        const auto repaired = Utf8Repaired(line);
+        if (repaired) {
+            notes.push_back({_name, number, "the line is not UTF-8 text; its stray bytes show as U+FFFD"});
+            line = *repaired;
+        }
         try {
             ReadStep(number, line);
         } catch (const ExpressionError& error) {
@@ -137,6 +191,7 @@ public:
     std::vector<Item> items;
     std::unordered_map<std::string, std::size_t> labels;
     std::vector<std::string> labelOrder;
+    std::vector<ScriptError::Fault> notes;
 
 private:
     struct Block {
@@ -183,10 +238,12 @@ private:
             Fail(number, fmt::format("\"{}\" is no label name: use letters, digits and '_'", label));
             return;
         }
-        if (!labels.emplace(std::string(label), items.size()).second) {
-            Fail(number, fmt::format("the label \"{}\" is written twice", label));
+        const auto [first, added] = _labelLines.emplace(std::string(label), number);
+        if (!added) {
+            Fail(number, fmt::format("the label \"{}\" is written twice, first on line {}", label, first->second));
             return;
         }
+        labels.emplace(std::string(label), items.size());
         labelOrder.emplace_back(label);
         _label = std::string(label);
     }
@@ -281,6 +338,7 @@ private:
 
     std::string _name;
     std::string _label;
+    std::unordered_map<std::string, int> _labelLines;
     std::vector<Block> _blocks;
     std::vector<ScriptError::Fault> _faults;
 };
@@ -314,6 +372,7 @@ Script Script::Parse(std::string name, std::string_view text) {
     script._items = std::move(parser.items);
     script._labels = std::move(parser.labels);
     script._labelOrder = std::move(parser.labelOrder);
+    script._notes = std::move(parser.notes);
     return script;
 }
 

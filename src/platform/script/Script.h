@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/script/Expression.h"
+#include "platform/script/ScriptError.h"
 #include "platform/script/TextTemplate.h"
 
 #include <cstddef>
@@ -56,12 +57,16 @@ public:
     std::optional<std::size_t> FindLabel(std::string_view label) const;
     /// The labels in the order they are written.
     const std::vector<std::string>& Labels() const { return _labelOrder; }
+    /// What is wrong with the text that the script plays on with, such as a line that is not UTF-8 (its stray
+    /// bytes read as U+FFFD).
+    const std::vector<ScriptError::Fault>& Notes() const { return _notes; }
 
 private:
     std::string _name;
     std::vector<Item> _items;
     std::unordered_map<std::string, std::size_t> _labels;
     std::vector<std::string> _labelOrder;
+    std::vector<ScriptError::Fault> _notes;
 };
 
 /// Where a jump goes: "Script", ".label" or "Script.label".

@@ -7,6 +7,12 @@
 namespace script {
 
 /// A fault in a script's text: every fault found, each naming the script, its line and its cause.
+/// A line of a script, as faults are told against it.
+struct ScriptPlace {
+    std::string script;
+    int line = 0;
+};
+
 class ScriptError : public std::runtime_error {
 public:
     struct Fault {

@@ -1,14 +1,83 @@
 #include "platform/script/ScriptLibrary.h"
 
+#include "base/Log.h"
+#include "platform/script/CommandRegistry.h"
 #include "platform/script/LocalizationManager.h"
 
 #include <fmt/format.h>
+#include <set>
 #include <stdexcept>
 
 namespace script {
 
-ScriptLibrary::ScriptLibrary(IScriptSource* source, const LocalizationManager& localization, Validator validator)
-    : _source(source), _localization(localization), _validator(std::move(validator)) {}
+namespace {
+
+/// Where a step leads when it surely neither waits nor branches: the next step, or where its jump goes; none when
+/// it may wait (a line, an answer, most commands), may branch, or ends the play.
+std::optional<std::size_t> SureNext(const Script& script, std::size_t index) {
+    const Item& item = script.Items()[index];
+    switch (item.kind) {
+    case Item::Kind::Jump:
+        return item.target;
+    case Item::Kind::Command: {
+        if (item.condition) {
+            return std::nullopt;
+        }
+        const std::string key = CommandRegistry::Key(item.command);
+        if (key == "set") {
+            return index + 1;
+        }
+        const Argument* where = item.FindArgument("");
+        if (key != "goto" || where == nullptr || where->value.HasVariables()) {
+            return std::nullopt;
+        }
+        const auto target = JumpTarget::Parse(where->value.LiteralText());
+        if (!target || (!target->script.empty() && target->script != script.Name())) {
+            return std::nullopt;
+        }
+        return target->label.empty() ? std::optional<std::size_t>(0) : script.FindLabel(target->label);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ScriptLibrary::ScriptLibrary(IScriptSource* source, const LocalizationManager& localization, Validator validator,
+                             Inspector inspector)
+    : _source(source), _localization(localization), _validator(std::move(validator)), _inspector(std::move(inspector)) {
+}
+
+std::vector<ScriptError::Fault> ScriptLibrary::FlowFaults(const Script& script) {
+    const auto& items = script.Items();
+    if (items.empty()) {
+        return {{script.Name(), 1, "the script has no step to play"}};
+    }
+    std::vector<ScriptError::Fault> faults;
+    std::set<std::size_t> inReportedLoop;
+    for (std::size_t start = 0; start < items.size(); ++start) {
+        if (inReportedLoop.contains(start)) {
+            continue;
+        }
+        // A walk of sure steps that comes back to where it began goes round for ever; every loop is met from each
+        // of its steps, so it is told from the first one only.
+        std::vector<std::size_t> path{start};
+        std::optional<std::size_t> next = SureNext(script, start);
+        while (next && *next < items.size() && *next != start && path.size() <= items.size()) {
+            path.push_back(*next);
+            next = SureNext(script, *next);
+        }
+        if (next && *next == start) {
+            inReportedLoop.insert(path.begin(), path.end());
+            faults.push_back({script.Name(), items[path.back()].line,
+                              fmt::format("this jump goes round a loop from line {} for ever, without a line, an "
+                                          "answer or anything else to wait for",
+                                          items[start].line)});
+        }
+    }
+    return faults;
+}
 
 std::shared_ptr<const Script> ScriptLibrary::Load(std::string_view name) {
     const std::string& locale = _localization.CurrentLocale();
@@ -27,6 +96,17 @@ std::shared_ptr<const Script> ScriptLibrary::Load(std::string_view name) {
         throw std::runtime_error(fmt::format("there is no script named \"{}\"", name));
     }
     auto script = Build(std::string(name), *text);
+    if (auto faults = FlowFaults(*script); !faults.empty()) {
+        throw ScriptError(std::move(faults));
+    }
+    auto notes = script->Notes();
+    if (_inspector) {
+        const auto found = _inspector(*script);
+        notes.insert(notes.end(), found.begin(), found.end());
+    }
+    for (const auto& note : notes) {
+        base::log::Error("{}", ScriptError::Describe(note));
+    }
     _loaded.emplace(std::move(key), script);
     return script;
 }

@@ -2,6 +2,7 @@
 #include "platform/script/Expression.h"
 #include "platform/script/Script.h"
 #include "platform/script/ScriptError.h"
+#include "platform/script/ScriptLibrary.h"
 
 namespace script::testing {
 namespace {
@@ -60,7 +61,7 @@ TEST(ScriptParseTest, AFaultNamesTheScriptTheLineAndTheCause) {
         {"@if\n@endif", "script \"S\", line 1: a condition must follow @if"},
         {"@else", "script \"S\", line 1: @else without an @if"},
         {"\n\n@if x > 1\nText.", "script \"S\", line 3: this @if has no @endif"},
-        {"# a\n# a", "script \"S\", line 2: the label \"a\" is written twice"},
+        {"# a\nText.\n# a", "script \"S\", line 3: the label \"a\" is written twice, first on line 1"},
         {"# two words", "script \"S\", line 1: \"two words\" is no label name"},
         {"@goto .a .b", "script \"S\", line 1: only one value may go without a name"},
         {"@char Kim pos:1 pos:2", "script \"S\", line 1: the parameter \"pos\" is given twice"},
@@ -73,6 +74,40 @@ TEST(ScriptParseTest, AFaultNamesTheScriptTheLineAndTheCause) {
         } catch (const ScriptError& error) {
             EXPECT_EQ(std::string(error.what()).substr(0, message.size()), message) << text;
         }
+    }
+}
+
+TEST(ScriptParseTest, ALineThatIsNotUtf8IsNotedAndReadsWithReplacementCharacters) {
+    const Script script = Script::Parse("S", "Fine, caf\xc3\xa9.\nBroken caf\xe9 and \xed\xa0\x80.\n");
+    ASSERT_EQ(script.Notes().size(), 1u);
+    EXPECT_EQ(ScriptError::Describe(script.Notes()[0]),
+              "script \"S\", line 2: the line is not UTF-8 text; its stray bytes show as U+FFFD");
+    EXPECT_EQ(script.Items()[0].source, "Fine, caf\xc3\xa9.");
+    EXPECT_EQ(script.Items()[1].source, "Broken caf\xef\xbf\xbd and \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd.");
+}
+
+// What the lines alone cannot show: nothing to play, or a loop that surely never waits. A loop that a condition or
+// a line can end is the author's to write.
+TEST(ScriptParseTest, AnEmptyScriptOrAnEndlessLoopIsAFaultOfItsFlow) {
+    const auto faults = [](const std::string& text) {
+        std::vector<std::string> described;
+        for (const auto& fault : ScriptLibrary::FlowFaults(Script::Parse("S", text))) {
+            described.push_back(ScriptError::Describe(fault));
+        }
+        return described;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(faults("; only a comment\n# start\n"), (Lines{"script \"S\", line 1: the script has no step to play"}));
+    EXPECT_EQ(faults("Hello.\n# spin\n@set n = n + 1\n@goto .spin\nNever.\n"),
+              (Lines{"script \"S\", line 4: this jump goes round a loop from line 3 for ever, without a line, an "
+                     "answer or anything else to wait for"}));
+    EXPECT_EQ(faults("# a\n@goto .b\n# b\n@goto .a\n").size(), 1u) << "one loop, told once";
+    EXPECT_EQ(faults("@goto S\n").size(), 1u) << "a jump to the script's own start";
+    for (const char* bounded :
+         {"# spin\n@set n = n + 1\n@goto .spin if:n<3\n", "# spin\n@if n < 3\n@set n = n + 1\n@goto .spin\n@endif\n",
+          "# spin\nKim: Again?\n@goto .spin\n", "# spin\n@choice \"Again\" goto:.spin\n", "# spin\n@goto Other.spin\n",
+          "# spin\n@goto .{where}\n"}) {
+        EXPECT_TRUE(faults(bounded).empty()) << bounded;
     }
 }
 

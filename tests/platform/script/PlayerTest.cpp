@@ -120,7 +120,8 @@ TEST_F(PlayerTest, AnAnswerWithoutTargetGoesOnAfterTheChoices) {
 
 TEST_F(PlayerTest, AJumpLoopWithoutWaitsHandsBackEveryFrame) {
     Options().stepsPerFrame = 100;
-    Play("# loop\n@set n = n + 1\n@goto .loop\n");
+    // A loop that surely never ends is refused when the script loads; this one only never ends as it runs.
+    Play("# loop\n@set n = n + 1\n@goto .loop if:n>0\n");
     std::int32_t first = GetEngine().GetVariables().GetInt("n");
     Frames(1);
     std::int32_t second = GetEngine().GetVariables().GetInt("n");
@@ -141,6 +142,27 @@ Still here.
     EXPECT_EQ(Seen(), (Lines{"error on line 2: @char failed: tint:pink is no colour such as #ff8080",
                              "error on line 3: @hideUI failed: the story has no window \"NoSuchWindow\"",
                              "Dialogue: Still here."}));
+}
+
+/// Runs a generated script of one faulty line, as the game's commands run theirs.
+class GeneratingCommand final : public Command {
+public:
+    base::Task<> Execute(base::CancellationToken token) override {
+        co_await RunGeneratedScript("generated", "@hideUI NoSuchWindow", token);
+    }
+};
+
+TEST_F(PlayerTest, AFaultOfAGeneratedScriptIsToldAgainstTheStorysLineThatRanIt) {
+    GetEngine().Commands().Register<GeneratingCommand>("generate");
+    std::vector<ScriptError::Fault> faults;
+    base::Listener listener;
+    GetEngine().Faulted.Connect(listener, [&faults](const ScriptError::Fault& fault) { faults.push_back(fault); });
+    Play("Hello.\n@generate\nStill here.\n");
+    Tap();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(ScriptError::Describe(faults[0]),
+              "script \"Test\", line 2: @hideUI failed: the story has no window \"NoSuchWindow\"");
+    EXPECT_EQ(Seen().back(), "Dialogue: Still here.");
 }
 
 TEST_F(PlayerTest, AVariableValueIsShownAsItStandsAndNeverRunsAsScript) {

@@ -81,6 +81,18 @@ After the load.
     EXPECT_EQ(Seen(), (Lines{"Dialogue: After the load."}));
 }
 
+// A save keeps the line it stands on as text; a script with stray bytes in it plays on and still saves.
+TEST_F(StateTest, AStoryWithALineThatIsNotUtf8StillSavesAndLoads) {
+    Ready();
+    Play("Caf\xe9 first.\nNext.\n");
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Caf\xef\xbf\xbd first."}));
+    Save("slot");
+    LoadAfterRestart("slot");
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Caf\xef\xbf\xbd first."}));
+    Tap();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Next."}));
+}
+
 TEST_F(StateTest, OpenAnswersComeBackAndCanBeTaken) {
     Ready();
     Play(
