@@ -14,9 +14,11 @@
 #include "story/commands/StoryCommands.h"
 #include "story/stage/QuickStage.h"
 #include "story/stage/StageAudio.h"
+#include "story/stage/StageCheck.h"
 #include "story/stage/StageFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <stdexcept>
 
@@ -69,6 +71,8 @@ base::Task<> ScriptEngineHost::StartEngine() {
     options.saveFolder = _saveFolder;
     options.windows = _windows;
     options.locales = StoryLocales(_container);
+    // A script that names what the stage lacks plays on, but its author hears of each line.
+    options.inspector = StageCheck(stageFile);
     _engine = std::make_unique<script::Engine>(options);
     ConfigureCharacters(*stageFile);
     StoryCommands::Register(*_engine);
@@ -200,6 +204,10 @@ std::optional<std::string> ScriptEngineHost::Find(std::string_view name, std::st
     const assets::ContentManifest& manifest = _assets.Manifest();
     const assets::ManifestEntry* entry = manifest.Find(address);
     if (entry == nullptr || entry->kind != assets::AssetKind::Text) {
+        return std::nullopt;
+    }
+    if (QFileInfo::exists(manifest.FilePath(*entry)) && !manifest.LiesInside(manifest.FilePath(*entry))) {
+        base::log::Error("the script \"{}\": its file {} lies outside the content folder", address, entry->file);
         return std::nullopt;
     }
     QFile file(manifest.FilePath(*entry));

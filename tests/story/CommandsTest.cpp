@@ -269,6 +269,23 @@ TEST_F(CommandsTest, CharactersWalkToThePlaceOfTheirRole) {
     }
 }
 
+// The moves of @showChar run as a script of their own; what goes wrong there is the author's line to mend.
+TEST_F(CommandsTest, AFaultInTheMovesOfShowCharIsToldAgainstTheAuthorsLine) {
+    std::vector<script::ScriptError::Fault> faults;
+    base::Listener listener;
+    Play("Ready.");
+    Engine().Faulted.Connect(listener, [&faults](const script::ScriptError::Fault& fault) { faults.push_back(fault); });
+    Variables().Set("RelativeOffsetRight", "far");
+    Play("Ready.\n@showChar Id:Villain\nOn.", "School_E1_Part1");
+    Tap();
+    Settle();
+    ASSERT_FALSE(faults.empty());
+    for (const auto& fault : faults) {
+        EXPECT_EQ(fault.script, "School_E1_Part1") << fault.cause;
+        EXPECT_EQ(fault.line, 2) << fault.cause;
+    }
+}
+
 TEST_F(CommandsTest, AHintShowsOnceOnTheHelpPrinter) {
     protomodel::hint::HintConfig hint;
     hint.hintText = "Hints/Choose";

@@ -11,7 +11,7 @@ base::Task<> HideCharCommand::Execute(base::CancellationToken token) {
     const std::string characterId = id.substr(0, id.find('.'));
     Variables().Set("CharacterEmotion", id);
     Variables().Set("CharOffset", MainCharactersId::IsMainCharacter(characterId) ? "0" : "100");
-    co_await GetEngine().RunScript("HideCharCommand generated script", ScriptText);
+    co_await RunGeneratedScript("HideCharCommand generated script", ScriptText);
     if (auto* actor = dynamic_cast<IStageCharacterActor*>(GetEngine().Characters().FindView(characterId))) {
         actor->SetSceneObjectActive(false);
         // The engine keeps the actor as shown where it walked to; a save must bring it back off stage, not at the

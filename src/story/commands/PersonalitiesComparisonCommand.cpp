@@ -18,7 +18,7 @@ base::Task<> PersonalitiesComparisonCommand::Execute(base::CancellationToken tok
     }
     // Compared without subtracting, which could overflow for values far apart.
     Variables().Set("PathLink", value1 < value2 ? Path2Link.Value() : Path1Link.Value());
-    co_await GetEngine().RunScript("Personalities Comparison generated script", "@goto {PathLink}", token);
+    co_await RunGeneratedScript("Personalities Comparison generated script", "@goto {PathLink}", token);
 }
 
 } // namespace story

@@ -26,7 +26,7 @@ base::Task<> ShowCharCommand::Execute(base::CancellationToken) {
             actor->SetSceneObjectActive(true);
         }
     }
-    co_await GetEngine().RunScript("ShowCharCommand generated script", ScriptText);
+    co_await RunGeneratedScript("ShowCharCommand generated script", ScriptText);
 }
 
 } // namespace story

@@ -23,7 +23,7 @@ base::Task<> ShowHintCommand::Execute(base::CancellationToken) {
     }
     auto terms = core::SceneContextSingleton::Container().Resolve<rules::ITermTranslator>();
     Variables().Set("HintText", terms->Translate(hint->hintText).value_or(hint->hintText));
-    co_await GetEngine().RunScript("showHintCommand generated script", ScriptText);
+    co_await RunGeneratedScript("showHintCommand generated script", ScriptText);
     base::Forget(server->MarkHintAsShown(id.Value()));
 }
 
