@@ -2,6 +2,8 @@
 
 #include "base/Awaitables.h"
 #include "base/Log.h"
+#include "core/analytics/AnalyticsEventNames.h"
+#include "core/analytics/AnalyticsParameterNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/loading/AssetLoaderProgress.h"
 #include "platform/assets/AssetSystem.h"
@@ -23,7 +25,8 @@ EpisodeContentPreloader::EpisodeContentPreloader(std::shared_ptr<core::IAnalytic
     : _analyticsService(std::move(analyticsService)), _assets(std::move(assets)) {}
 
 base::Task<> EpisodeContentPreloader::PreloadEpisodeAssets(std::string episodeId, core::AssetLoaderProgress* progress) {
-    _analyticsService->SendEvent("EpisodePreloadingStarted", core::AnalyticsParameters{{"EpisodeId", episodeId}});
+    _analyticsService->SendEvent(core::AnalyticsEventNames::EpisodePreloadingStarted,
+                                 core::AnalyticsParameters{{core::AnalyticsParameterNames::EpisodeId, episodeId}});
     TimedStep step(LogPrefix);
 
     // The operation is kept neither here nor anywhere: what it loaded stays loaded for the rest of the run.
@@ -39,8 +42,9 @@ base::Task<> EpisodeContentPreloader::PreloadEpisodeAssets(std::string episodeId
     base::log::Info("{} end. Episode {} Execution time: {}", LogPrefix, episodeId, step.Elapsed().count());
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(step.Elapsed()).count();
     _analyticsService->SendEvent(
-        "EpisodePreloadingFinished",
-        core::AnalyticsParameters{{"EpisodeId", episodeId}, {"Duration", static_cast<std::int32_t>(seconds)}});
+        core::AnalyticsEventNames::EpisodePreloadingFinished,
+        core::AnalyticsParameters{{core::AnalyticsParameterNames::EpisodeId, episodeId},
+                                  {core::AnalyticsParameterNames::Duration, static_cast<std::int32_t>(seconds)}});
 }
 
 base::Task<> EpisodeContentPreloader::PreloadNextEpisodeAssets(std::string episodeId,

@@ -2,6 +2,8 @@
 
 #include "base/Awaitables.h"
 #include "base/Log.h"
+#include "core/analytics/AnalyticsEventNames.h"
+#include "core/analytics/AnalyticsParameterNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/analytics/IStoryProgressAnalyticsTracker.h"
 #include "core/assets/IAssetProvider.h"
@@ -91,9 +93,10 @@ base::Task<> RootStoryState::OnEntry(core::StateRequestPtr request) {
 }
 
 base::Task<> RootStoryState::Enter(std::shared_ptr<const core::RootStoryStateRequest> request) {
-    _analyticsService->SendEvent("EpisodeLoadingStarted",
-                                 core::AnalyticsParameters{{"StoryId", _gameSessionService->ActiveStoryId()},
-                                                           {"EpisodeId", _gameSessionService->ActiveEpisodeId()}});
+    _analyticsService->SendEvent(
+        core::AnalyticsEventNames::EpisodeLoadingStarted,
+        core::AnalyticsParameters{{core::AnalyticsParameterNames::StoryId, _gameSessionService->ActiveStoryId()},
+                                  {core::AnalyticsParameterNames::EpisodeId, _gameSessionService->ActiveEpisodeId()}});
     TimedStep step(ActivatePrefix);
 
     if (!request) {
@@ -138,10 +141,11 @@ base::Task<> RootStoryState::Enter(std::shared_ptr<const core::RootStoryStateReq
 
     step.End();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(step.Elapsed()).count();
-    _analyticsService->SendEvent("EpisodeLoadingFinished",
-                                 core::AnalyticsParameters{{"StoryId", _gameSessionService->ActiveStoryId()},
-                                                           {"EpisodeId", _gameSessionService->ActiveEpisodeId()},
-                                                           {"Duration", static_cast<std::int32_t>(seconds)}});
+    _analyticsService->SendEvent(
+        core::AnalyticsEventNames::EpisodeLoadingFinished,
+        core::AnalyticsParameters{{core::AnalyticsParameterNames::StoryId, _gameSessionService->ActiveStoryId()},
+                                  {core::AnalyticsParameterNames::EpisodeId, _gameSessionService->ActiveEpisodeId()},
+                                  {core::AnalyticsParameterNames::Duration, static_cast<std::int32_t>(seconds)}});
 }
 
 void RootStoryState::ReportFailedEntry(const std::exception_ptr& failure) {

@@ -1,6 +1,8 @@
 #include "menus/choose_story/ChooseStoryState.h"
 
 #include "base/Log.h"
+#include "core/analytics/AnalyticsEventNames.h"
+#include "core/analytics/AnalyticsParameterNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/assets/IAssetProvider.h"
 #include "core/assets/IAssetUnloader.h"
@@ -56,11 +58,13 @@ void ChooseStoryState::OnStoryChoose(const std::string& storyId) {
     }
     base::Forget(_stateMachine->Fire(core::StateTrigger::ToRootStory,
                                      std::make_shared<core::RootStoryStateRequest>(*story, nullptr)));
-    _analyticsService->SendEvent("StartStoryChosen", core::AnalyticsParameters{{"StoryId", storyId}});
+    _analyticsService->SendEvent(core::AnalyticsEventNames::StartStoryChosen,
+                                 core::AnalyticsParameters{{core::AnalyticsParameterNames::StoryId, storyId}});
 }
 
 void ChooseStoryState::SendLoadingFunnelEvent(const char* label) {
-    _analyticsService->SendEvent("AppLoadingFunnel", core::AnalyticsParameters{{"Label", std::string(label)}});
+    _analyticsService->SendEvent(core::AnalyticsEventNames::AppLoadingFunnel,
+                                 core::AnalyticsParameters{{core::AnalyticsParameterNames::Label, std::string(label)}});
 }
 
 } // namespace menus

@@ -1,5 +1,7 @@
 #include "menus/customization/SelectSkinButton.h"
 
+#include "core/analytics/AnalyticsEventNames.h"
+#include "core/analytics/AnalyticsParameterNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/session/IGameSessionService.h"
 #include "menus/customization/AppliedSkins.h"
@@ -113,7 +115,7 @@ base::Task<> SelectSkinButton::ApplySkin(protomodel::skin::SkinConfig skin) {
         co_return;
     }
     Set(_currentSkinId.value_or(skin.id));
-    SendSkinEvent("SkinApplied", skin.id);
+    SendSkinEvent(core::AnalyticsEventNames::SkinApplied, skin.id);
 }
 
 base::Task<> SelectSkinButton::OnSkinPurchased() {
@@ -133,13 +135,14 @@ base::Task<> SelectSkinButton::ProcessBuy(protomodel::skin::SkinConfig skin) {
         co_await _services.buyCurrency->Show(_token);
         co_return;
     }
-    SendSkinEvent("SkinPurchased", skin.id);
+    SendSkinEvent(core::AnalyticsEventNames::SkinPurchased, skin.id);
 }
 
 void SelectSkinButton::SendSkinEvent(const std::string& name, const std::string& skinId) const {
-    _services.analytics->SendEvent(name, {{"StoryId", _services.gameSession->ActiveStoryId()},
-                                          {"EpisodeId", _services.gameSession->ActiveEpisodeId()},
-                                          {"Label", skinId}});
+    _services.analytics->SendEvent(
+        name, {{core::AnalyticsParameterNames::StoryId, _services.gameSession->ActiveStoryId()},
+               {core::AnalyticsParameterNames::EpisodeId, _services.gameSession->ActiveEpisodeId()},
+               {core::AnalyticsParameterNames::Label, skinId}});
 }
 
 } // namespace menus

@@ -1,6 +1,8 @@
 #include "menus/main_menu/RootMenuState.h"
 
 #include "base/Log.h"
+#include "core/analytics/AnalyticsEventNames.h"
+#include "core/analytics/AnalyticsParameterNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/assets/IAssetProvider.h"
 #include "core/assets/IAssetUnloader.h"
@@ -97,14 +99,15 @@ void RootMenuState::OnPlayButtonClicked() {
     // progress must preload and report the episode of that progress instead.
     _gameSessionService->SetActiveStory(_activeStoryConfig->storyId);
     Fire(core::StateTrigger::ToRootStory, std::make_shared<core::RootStoryStateRequest>(*_activeStoryConfig, nullptr));
-    _analyticsService->SendEvent("PlayButtonClicked",
-                                 core::AnalyticsParameters{{"StoryId", _gameSessionService->ActiveStoryId()},
-                                                           {"EpisodeId", _gameSessionService->ActiveEpisodeId()}});
+    _analyticsService->SendEvent(
+        core::AnalyticsEventNames::PlayButtonClicked,
+        core::AnalyticsParameters{{core::AnalyticsParameterNames::StoryId, _gameSessionService->ActiveStoryId()},
+                                  {core::AnalyticsParameterNames::EpisodeId, _gameSessionService->ActiveEpisodeId()}});
 }
 
 void RootMenuState::OnShopButtonClicked() {
     base::Forget(_uiService->ShowShopWindow("", core::TransitionSource::FromMenu));
-    _analyticsService->SendEvent("ShopButtonClicked", core::AnalyticsParameters{});
+    _analyticsService->SendEvent(core::AnalyticsEventNames::ShopButtonClicked, core::AnalyticsParameters{});
 }
 
 void RootMenuState::OnSettingsClicked() {
@@ -132,12 +135,14 @@ void RootMenuState::RunStoryFromEpisode(const std::string& episodeId) {
         return;
     }
     Fire(core::StateTrigger::ToRootStory, std::make_shared<core::RootStoryStateRequest>(*_activeStoryConfig, episode));
-    _analyticsService->SendEvent("EpisodeClicked",
-                                 core::AnalyticsParameters{{"EpisodeId", _gameSessionService->ActiveEpisodeId()}});
+    _analyticsService->SendEvent(
+        core::AnalyticsEventNames::EpisodeClicked,
+        core::AnalyticsParameters{{core::AnalyticsParameterNames::EpisodeId, _gameSessionService->ActiveEpisodeId()}});
 }
 
 void RootMenuState::SendLoadingFunnelEvent(const char* label) {
-    _analyticsService->SendEvent("AppLoadingFunnel", core::AnalyticsParameters{{"Label", std::string(label)}});
+    _analyticsService->SendEvent(core::AnalyticsEventNames::AppLoadingFunnel,
+                                 core::AnalyticsParameters{{core::AnalyticsParameterNames::Label, std::string(label)}});
 }
 
 const RootMenuState::StoryConfig* RootMenuState::FallbackStory() const {

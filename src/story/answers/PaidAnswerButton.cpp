@@ -1,6 +1,8 @@
 #include "story/answers/PaidAnswerButton.h"
 
 #include "base/Log.h"
+#include "core/analytics/AnalyticsEventNames.h"
+#include "core/analytics/AnalyticsParameterNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/session/IGameSessionService.h"
 #include "monetization/tickets/IBuyCurrencyViewController.h"
@@ -66,13 +68,14 @@ base::Task<> PaidAnswerButton::PurchaseChoice() {
 }
 
 void PaidAnswerButton::SendAnalyticsEvent() {
-    _analyticsService->SendEvent("ChoicePurchased", core::AnalyticsParameters{
-                                                        {"currency", std::string("Soft")},
-                                                        {"value", _answerCost},
-                                                        {"Label", _answerId},
-                                                        {"StoryId", _gameSessionService->ActiveStoryId()},
-                                                        {"EpisodeId", _gameSessionService->ActiveEpisodeId()},
-                                                    });
+    _analyticsService->SendEvent(core::AnalyticsEventNames::ChoicePurchased,
+                                 core::AnalyticsParameters{
+                                     {core::AnalyticsParameterNames::Currency, std::string("Soft")},
+                                     {core::AnalyticsParameterNames::Value, _answerCost},
+                                     {core::AnalyticsParameterNames::Label, _answerId},
+                                     {core::AnalyticsParameterNames::StoryId, _gameSessionService->ActiveStoryId()},
+                                     {core::AnalyticsParameterNames::EpisodeId, _gameSessionService->ActiveEpisodeId()},
+                                 });
 }
 
 } // namespace story

@@ -1,6 +1,8 @@
 #include "story/episode_end/EpisodeEndWindowView.h"
 
 #include "base/Log.h"
+#include "core/analytics/AnalyticsEventNames.h"
+#include "core/analytics/AnalyticsParameterNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/assets/IAssetProvider.h"
 #include "core/assets/IAssetUnloader.h"
@@ -285,12 +287,13 @@ base::Task<> EpisodeEndWindowView::MarkEpisodeProgress() {
 
 void EpisodeEndWindowView::ReloadEpisode() {
     _gameSessionService->RestartActiveEpisode();
-    _analyticsService->SendEvent("EpisodeRestarted", {{"StoryId", _gameSessionService->ActiveStoryId()},
-                                                      {"EpisodeId", _gameSessionService->ActiveEpisodeId()}});
+    _analyticsService->SendEvent(core::AnalyticsEventNames::EpisodeRestarted,
+                                 {{core::AnalyticsParameterNames::StoryId, _gameSessionService->ActiveStoryId()},
+                                  {core::AnalyticsParameterNames::EpisodeId, _gameSessionService->ActiveEpisodeId()}});
 }
 
 void EpisodeEndWindowView::OpenGooglePlay() {
-    _analyticsService->SendEvent("GoToRateApp", {});
+    _analyticsService->SendEvent(core::AnalyticsEventNames::GoToRateApp, {});
     scene::Device::OpenUrl(_storePage);
 }
 

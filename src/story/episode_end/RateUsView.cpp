@@ -1,5 +1,7 @@
 #include "story/episode_end/RateUsView.h"
 
+#include "core/analytics/AnalyticsEventNames.h"
+#include "core/analytics/AnalyticsParameterNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/assets/IAssetUnloader.h"
 #include "platform/scene/Scene.h"
@@ -48,8 +50,10 @@ void RateUsView::SendAnalyticsEvent(int rating) {
     if (rating <= 0 || !_analyticsService) {
         return;
     }
-    _analyticsService->SendEvent("EpisodeRated",
-                                 {{"StoryId", _storyId}, {"EpisodeId", _episodeId}, {"Rate", std::int32_t{rating}}});
+    _analyticsService->SendEvent(core::AnalyticsEventNames::EpisodeRated,
+                                 {{core::AnalyticsParameterNames::StoryId, _storyId},
+                                  {core::AnalyticsParameterNames::EpisodeId, _episodeId},
+                                  {core::AnalyticsParameterNames::Rate, std::int32_t{rating}}});
 }
 
 } // namespace story
