@@ -23,13 +23,25 @@ void GenericController::Init(std::shared_ptr<rules::IServer> server) {
     _server = std::move(server);
     _characterCustomizator =
         std::make_unique<CharacterCustomizator>(currentData->characterId, _skeletonAnimation, *_server);
-    _server->Subscribe<rules::SkinAppliedEvent>(
-        *this, [this](rules::SkinAppliedEvent&) { _characterCustomizator->UpdateAppliedSkins(); });
-    _server->Subscribe<rules::SkinChangedEvent>(*this, [this](rules::SkinChangedEvent& event) {
-        _characterCustomizator->SetSkin(event.skinId, event.characterId);
-    });
+    _server->Subscribe<rules::SkinAppliedEvent>(*this,
+                                                [this](rules::SkinAppliedEvent& event) { OnSkinApplied(event); });
+    _server->Subscribe<rules::SkinChangedEvent>(*this,
+                                                [this](rules::SkinChangedEvent& event) { OnSkinChanged(event); });
     _server->Subscribe<rules::SkinCategoryChangedEvent>(
-        *this, [this](rules::SkinCategoryChangedEvent&) { _characterCustomizator->UpdateAppliedSkins(); });
+        *this, [this](rules::SkinCategoryChangedEvent& event) { OnSkinCategoryChanged(event); });
+}
+
+void GenericController::OnSkinApplied(rules::SkinAppliedEvent&) {
+    // Whatever character the event names: each figure re-reads its own applied skins.
+    _characterCustomizator->UpdateAppliedSkins();
+}
+
+void GenericController::OnSkinChanged(rules::SkinChangedEvent& event) {
+    _characterCustomizator->SetSkin(event.skinId, event.characterId);
+}
+
+void GenericController::OnSkinCategoryChanged(rules::SkinCategoryChangedEvent&) {
+    _characterCustomizator->UpdateAppliedSkins(); // drops every preview
 }
 
 void GenericController::Attach(script::GenericActorView& behaviour) {

@@ -5,6 +5,7 @@
 #include "base/Task.h"
 #include "platform/skeleton/quick/SkeletonItem.h"
 #include "rules/server/IServer.h"
+#include "rules/server/MetaEvents.h"
 #include "story/actors/CharacterCustomizator.h"
 #include "story/actors/CharacterData.h"
 #include "story/actors/FadingComponent.h"
@@ -63,6 +64,9 @@ protected:
 
 private:
     base::Task<> CrossFade(std::string emotion);
+    void OnSkinApplied(rules::SkinAppliedEvent& event);
+    void OnSkinChanged(rules::SkinChangedEvent& event);
+    void OnSkinCategoryChanged(rules::SkinCategoryChangedEvent& event);
 
     CharacterData* currentData = nullptr;
     skeleton::SkeletonItem* _skeletonAnimation = nullptr;
