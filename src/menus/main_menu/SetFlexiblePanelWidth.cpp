@@ -25,11 +25,18 @@ void SetFlexiblePanelWidth::Construct(std::shared_ptr<monetization::IShopControl
 void SetFlexiblePanelWidth::OnStarted() {
     if (_shopController) {
         auto& bus = _shopController->Dispatcher();
-        bus.Subscribe<monetization::ShopClosed>(*this,
-                                                [this](monetization::ShopClosed&) { base::Forget(ChangeWidth()); });
+        bus.Subscribe<monetization::ShopClosed>(*this, [this](monetization::ShopClosed& event) { OnUpdate(event); });
         bus.Subscribe<monetization::ShopItemSuccessfullyPurchased>(
-            *this, [this](monetization::ShopItemSuccessfullyPurchased&) { base::Forget(ChangeWidth()); });
+            *this, [this](monetization::ShopItemSuccessfullyPurchased& event) { OnChangingBalance(event); });
     }
+    base::Forget(ChangeWidth());
+}
+
+void SetFlexiblePanelWidth::OnUpdate(monetization::ShopClosed&) {
+    base::Forget(ChangeWidth());
+}
+
+void SetFlexiblePanelWidth::OnChangingBalance(monetization::ShopItemSuccessfullyPurchased&) {
     base::Forget(ChangeWidth());
 }
 

@@ -37,6 +37,9 @@ protected:
     void OnStarted() override;
 
 private:
+    void OnUpdate(monetization::ShopClosed& event);
+    void OnChangingBalance(monetization::ShopItemSuccessfullyPurchased& event);
+
     QPointer<QQuickItem> _backgroundImage;
     QPointer<QQuickItem> _textGO;
     qreal _offset = 0;

@@ -5,6 +5,7 @@
 #include "monetization/shop/CurrencyNames.h"
 #include "monetization/shop/ShopCategoriesView.h"
 #include "rules/server/IServer.h"
+#include "rules/server/MetaEvents.h"
 
 namespace monetization {
 
@@ -18,12 +19,17 @@ void CurrencyElementView::Construct(std::shared_ptr<core::IAssetUnloader> unload
 
 void CurrencyElementView::OnStarted() {
     UpdateValue();
-    _server->Subscribe<rules::ProfileChangedEvent>(*this, [this](rules::ProfileChangedEvent&) { UpdateValue(); });
+    _server->Subscribe<rules::ProfileChangedEvent>(
+        *this, [this](rules::ProfileChangedEvent& event) { OnProfileChanged(event); });
     if (static_cast<core::TransitionSource>(_source) == core::TransitionSource::FromShop) {
         _button->OnClick(this, [this] { OpenCategory(); });
     } else {
         _button->OnClick(this, [this] { OpenShop(); });
     }
+}
+
+void CurrencyElementView::OnProfileChanged(rules::ProfileChangedEvent&) {
+    UpdateValue();
 }
 
 void CurrencyElementView::UpdateValue() {

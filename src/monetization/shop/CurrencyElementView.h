@@ -16,7 +16,8 @@ class IUIService;
 } // namespace core
 namespace rules {
 class IServer;
-}
+class ProfileChangedEvent;
+} // namespace rules
 
 namespace monetization {
 
@@ -49,6 +50,8 @@ protected:
     void OnStarted() override;
 
 private:
+    void OnProfileChanged(rules::ProfileChangedEvent& event);
+
     int _currency = 0;
     QString _categoryId;
     scene::Label* _valueText = nullptr;
