@@ -179,6 +179,8 @@ TEST_F(ShopWindowsTest, TheSandboxSheetNamesEveryProductInEveryLanguage) {
             SCOPED_TRACE(std::string(language) + " " + id);
             store::StoreProduct asked;
             asked.id = id;
+            asked.isoCurrencyCode = "USD";
+            asked.localizedPriceString = product.price;
             auto answer = sheet->Ask(asked);
             Settle(0.3);
             auto* view = GetScene().FindObjectOfType<PurchaseSheetView>();
@@ -192,6 +194,7 @@ TEST_F(ShopWindowsTest, TheSandboxSheetNamesEveryProductInEveryLanguage) {
             }
             EXPECT_TRUE(shown.contains(*name)) << shown.join(" | ").toStdString();
             EXPECT_FALSE(shown.contains(term));
+            SaveScreenshot(QString::fromStdString("sandbox-sheet-" + std::string(language) + "-" + id));
             TapTerm("UI/Cancel");
             Settle(0.3);
             ASSERT_TRUE(answer.IsDone());
