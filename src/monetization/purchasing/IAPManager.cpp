@@ -147,10 +147,25 @@ void IAPManager::PurchaseItem(const std::string& shopItemId, PurchaseCallback ca
         fail();
         return;
     }
+    PurchaseProduct(productId, std::move(callback));
+}
+
+void IAPManager::PurchaseProduct(const std::string& productId, PurchaseCallback callback) {
     if (_state == InitializationState::Failed) {
-        fail();
+        if (callback) {
+            callback(rules::PurchaseResult::Failed, {});
+        }
         return;
     }
+    PurchaseItemInternal(productId, std::move(callback));
+}
+
+void IAPManager::PurchaseItemInternal(const std::string& productId, PurchaseCallback callback) {
+    const auto fail = [&] {
+        if (callback) {
+            callback(rules::PurchaseResult::Failed, {});
+        }
+    };
     if (!_controller) {
         base::log::Error("IAP products are not initialized.");
         fail();
@@ -199,12 +214,20 @@ std::optional<PurchaseOpts> IAPManager::FillOpts(const store::StoreProduct& prod
         base::log::Error("Unable to purchase product {}: config is null.", product.id);
         return std::nullopt;
     }
-    for (const auto& [id, item] : config->shopItems) {
-        if (item.productId == product.id) {
-            return PurchaseOpts{id, product};
-        }
+    if (auto itemId = FindItemIdByProductId(*config, product.id)) {
+        return PurchaseOpts{std::move(*itemId), product};
     }
     base::log::Error("Unable to find item for product {}.", product.id);
+    return std::nullopt;
+}
+
+std::optional<std::string> IAPManager::FindItemIdByProductId(const protomodel::config::MetaConfig& config,
+                                                             const std::string& productId) {
+    for (const auto& [id, item] : config.shopItems) {
+        if (item.productId == productId) {
+            return id;
+        }
+    }
     return std::nullopt;
 }
 

@@ -62,7 +62,12 @@ private:
     void InitializeInternal();
     ProductPrice GetConfigProductPrice(const std::string& productId);
     base::Task<> ProcessPurchaseAsync(store::StoreProduct product);
+    void PurchaseProduct(const std::string& productId, PurchaseCallback callback);
+    void PurchaseItemInternal(const std::string& productId, PurchaseCallback callback);
     std::optional<PurchaseOpts> FillOpts(const store::StoreProduct& product);
+    /// The first shop item, in catalogue order, sold as the store product.
+    static std::optional<std::string> FindItemIdByProductId(const protomodel::config::MetaConfig& config,
+                                                            const std::string& productId);
     /// The transaction that the receipt proves, when it is the one that the store's entry names.
     std::optional<std::string> ProvenTransaction(const store::StoreProduct& product) const;
     /// Whether the profile holds the transaction's grant and that grant has reached the disk.
