@@ -2,31 +2,14 @@
 
 #include "menus/customization/CustomizationAssets.h"
 #include "model/proto/config/config.pm.h"
+#include "monetization/shop/CurrencyIcons.h"
 #include "monetization/shop/IShopController.h"
 #include "platform/assets/Sprite.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"
 #include "rules/server/IServer.h"
 
-#include <optional>
-
 namespace menus {
-namespace {
-
-using protomodel::Common::CurrencyId;
-
-std::optional<std::string> CurrencyIconAddress(CurrencyId currency) {
-    switch (currency) {
-    case CurrencyId::Soft:
-        return "soft_currency";
-    case CurrencyId::Hard:
-        return "hard_currency";
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 void SelectButtonPriceElement::Init(std::shared_ptr<rules::IServer> server,
                                     std::shared_ptr<monetization::IShopController> shopController,
@@ -53,13 +36,13 @@ void SelectButtonPriceElement::SetPrice(const std::string& skinId) {
 }
 
 base::Task<> SelectButtonPriceElement::SetIcon(protomodel::shop::ShopItemConfig item) {
-    const std::optional<std::string> address = CurrencyIconAddress(item.currency);
-    if (!address) {
+    const std::string address = monetization::CurrencyIcons::AddressOf(item.currency);
+    if (address.empty()) {
         _priceImage->SetSprite(nullptr);
         _priceImage->setVisible(false);
         co_return;
     }
-    auto sprite = co_await _loaded->Load(*address, assets::Sprite::StaticKind);
+    auto sprite = co_await _loaded->Load(address, assets::Sprite::StaticKind);
     _priceImage->SetSprite(sprite.get());
     _priceImage->setVisible(true);
 }

@@ -53,7 +53,7 @@ BuyButton::State BuyButton::GetState(const protomodel::shop::ShopItemConfig& ite
 }
 
 base::Task<> BuyButton::SetCurrencyIcon(protomodel::shop::ShopItemConfig item) {
-    _currencyImage->SetSource(co_await CurrencyIcons::Load(item.currency));
+    _currencyImage->SetSource(co_await CurrencyIcons::GetCurrencyIcon(item.currency));
 }
 
 } // namespace monetization

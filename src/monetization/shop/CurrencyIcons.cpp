@@ -20,7 +20,7 @@ const char* CurrencyIcons::AddressOf(protomodel::Common::CurrencyId currency) {
     }
 }
 
-base::Task<QUrl> CurrencyIcons::Load(protomodel::Common::CurrencyId currency) {
+base::Task<QUrl> CurrencyIcons::GetCurrencyIcon(protomodel::Common::CurrencyId currency) {
     const std::string address = AddressOf(currency);
     if (address.empty()) {
         co_return QUrl();

@@ -18,7 +18,7 @@ public:
 
     /// Loads the icon straight from the asset system of the scene's container and keeps it loaded; an empty url for
     /// a currency without one. A failed load fails the task.
-    static base::Task<QUrl> Load(protomodel::Common::CurrencyId currency);
+    static base::Task<QUrl> GetCurrencyIcon(protomodel::Common::CurrencyId currency);
 };
 
 } // namespace monetization

@@ -104,7 +104,7 @@ void ShopOfferSlot::SetName(const protomodel::shop::ShopItemConfig& item, const 
 
 base::Task<> ShopOfferSlot::SetItemIcon(std::shared_ptr<const rules::Item> item, scene::Picture* image) {
     const auto* currency = dynamic_cast<const rules::CurrencyItem*>(item.get());
-    image->SetSource(currency ? co_await CurrencyIcons::Load(currency->currencyId()) : QUrl());
+    image->SetSource(currency ? co_await CurrencyIcons::GetCurrencyIcon(currency->currencyId()) : QUrl());
 }
 
 } // namespace monetization
