@@ -127,7 +127,7 @@ base::Task<std::optional<Profile>> LocalProfileStorage::LoadAsync() {
         }
         Profile profile;
         if (const auto problem = Decode(copy->bytes, profile)) {
-            KeepAside(_copyPath, "the profile's copy", *problem);
+            KeepAside(_copyPath, "profile's copy", *problem);
             return std::nullopt;
         }
         return profile;
@@ -140,14 +140,14 @@ base::Task<std::optional<Profile>> LocalProfileStorage::LoadAsync() {
         co_return fromCopy();
     }
     if (!read.ok) {
-        KeepAside(_filePath, "the profile", read.error);
+        KeepAside(_filePath, "profile", read.error);
         co_return fromCopy();
     }
     if (copy) {
         const std::string digest = Digest(read.content);
         if (digest != copy->vouched.front()) {
             if (!Holds(copy->vouched, digest)) {
-                KeepAside(_filePath, "the profile",
+                KeepAside(_filePath, "profile",
                           "it is damaged: it is none of the profiles the game saved last, as its copy tells");
                 base::log::Warning("[LocalProfileStorage] The game goes on from the last good profile, its copy");
                 co_return fromCopy();
@@ -161,7 +161,7 @@ base::Task<std::optional<Profile>> LocalProfileStorage::LoadAsync() {
     }
     Profile profile;
     if (const auto problem = Decode(read.content, profile)) {
-        KeepAside(_filePath, "the profile", *problem);
+        KeepAside(_filePath, "profile", *problem);
         co_return std::nullopt;
     }
     _mayBeOnDisk = {Digest(read.content)};
@@ -174,7 +174,7 @@ std::optional<LocalProfileStorage::Copy> LocalProfileStorage::ReadCopy() const {
         return std::nullopt;
     }
     if (!read.ok) {
-        KeepAside(_copyPath, "the profile's copy", read.error);
+        KeepAside(_copyPath, "profile's copy", read.error);
         return std::nullopt;
     }
     const std::string_view text = read.content;
@@ -182,7 +182,7 @@ std::optional<LocalProfileStorage::Copy> LocalProfileStorage::ReadCopy() const {
     const auto vouchedEnd = digestEnd == std::string_view::npos ? digestEnd : text.find('\n', digestEnd + 1);
     if (!text.starts_with(CopyHeader) || vouchedEnd == std::string_view::npos ||
         text.substr(CopyHeader.size(), digestEnd - CopyHeader.size()) != Digest(text.substr(digestEnd + 1))) {
-        KeepAside(_copyPath, "the profile's copy", "it is damaged: its digest does not match its content");
+        KeepAside(_copyPath, "profile's copy", "it is damaged: its digest does not match its content");
         return std::nullopt;
     }
     Copy copy;
@@ -194,7 +194,7 @@ std::optional<LocalProfileStorage::Copy> LocalProfileStorage::ReadCopy() const {
     }
     copy.bytes = std::string(text.substr(vouchedEnd + 1));
     if (copy.vouched.empty() || copy.vouched.front() != Digest(copy.bytes)) {
-        KeepAside(_copyPath, "the profile's copy", "it is damaged: it does not vouch for its own profile");
+        KeepAside(_copyPath, "profile's copy", "it is damaged: it does not vouch for its own profile");
         return std::nullopt;
     }
     return copy;
@@ -205,7 +205,7 @@ void LocalProfileStorage::KeepAside(const std::filesystem::path& file, std::stri
     if (file == _filePath) {
         base::log::Error("Unable to load profile from local storage: {}", reason);
     } else {
-        base::log::Error("[LocalProfileStorage] {} cannot be used: {}", what, reason);
+        base::log::Error("[LocalProfileStorage] The {} cannot be used: {}", what, reason);
     }
     std::filesystem::path aside;
     try {

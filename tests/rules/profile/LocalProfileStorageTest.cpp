@@ -254,7 +254,7 @@ TEST_F(DamagedProfileTest, ADamagedCopyIsKeptAsideAndTheProfileLoadsAsItIs) {
     Put(stored);
     LogCapture log;
     EXPECT_EQ(LoadInANewRun(), good);
-    EXPECT_THAT(log.Text(), HasSubstr("the profile's copy cannot be used: it is damaged"));
+    EXPECT_THAT(log.Text(), HasSubstr("The profile's copy cannot be used: it is damaged"));
     EXPECT_EQ(ReadFile(folder / "LocalProfile.unusable-1.copy"), stored.copy);
     EXPECT_TRUE(Await(storage.SaveAsync(good)));
     EXPECT_EQ(LoadInANewRun(), good) << "the next save writes a whole copy again";
