@@ -77,7 +77,9 @@ SandboxStore::Settings SandboxStore::Settings::FromJson(const std::string& setti
         }
         read.dollarPrices.emplace(product, price.get<double>());
     }
-    read.signingKey = store->value("sandboxSigningKey", "");
+    if (const auto key = store->find("sandboxSigningKey"); key != store->end() && key->is_string()) {
+        read.signingKey = key->get<std::string>();
+    }
     return read;
 }
 
