@@ -36,6 +36,13 @@ namespace {
 /// How long the menu waits for the ticket timer before it leaves its panel hidden.
 constexpr std::chrono::seconds DailyRewardsWait{10};
 
+/// Sizes the rectangle from the corner where it stands, which stays; nothing for a missing one.
+void SetRectTransformSizeWithOffsets(QQuickItem* rect, qreal width, qreal height) {
+    if (rect != nullptr) {
+        rect->setSize(QSizeF(width, height));
+    }
+}
+
 base::Task<> WaitUntilEnabled(std::shared_ptr<monetization::IDailyRewardsController> controller,
                               base::CancellationToken token) {
     co_await base::WaitUntil([controller] { return controller->IsEnabled(); }, std::move(token));
@@ -105,11 +112,11 @@ void MainMenuView::OnStoryChanged(int index) {
 void MainMenuView::InitStories(const StoryConfig& shown) {
     QQuickItem* content = _storiesScrollSnap->Content();
     const qreal side = _storiesScrollSnap->width();
-    _novelsPreviewParent->setSize(QSizeF(_novelsPreviewParent->width(), side));
+    SetRectTransformSizeWithOffsets(_novelsPreviewParent, _novelsPreviewParent->width(), side);
     const int firstPage = FirstPage(shown);
     for (int page = 0; page < static_cast<int>(_storyConfigs.size()); ++page) {
         QQuickItem* item = CreateRecorded(*_novelPreviewTemplate, content);
-        item->setSize(QSizeF(side, side));
+        SetRectTransformSizeWithOffsets(item, side, side);
         base::Forget(LoadStoryPreviewImage(item, _storyConfigs[static_cast<std::size_t>(page)]->fullPreviewImage,
                                            page == firstPage, _screenLife.Token()));
     }
