@@ -113,7 +113,7 @@ base::Task<> ISRewardedAdProcessor::Initialize(base::CancellationToken) {
         base::log::Info("OnRewardedVideoAdUnavailable");
         CompleteLoad(LoadState::Failed);
     });
-    events.AdLoadFailed.Connect(*this, [this](const ads::AdError&) { CompleteLoad(LoadState::Failed); });
+    events.AdLoadFailed.Connect(*this, [this](const ads::AdError& error) { OnLoadFailed(error); });
     events.AdOpened.Connect(*this,
                             [](const ads::AdInfo& info) { base::log::Info("OnRewardedVideoAdOpened: {}", info.text); });
     events.AdClosed.Connect(*this, [this](const ads::AdInfo& info) {
@@ -135,6 +135,10 @@ base::Task<> ISRewardedAdProcessor::Initialize(base::CancellationToken) {
         base::log::Info("OnRewardedVideoAdClicked: {}. Placement: {}", info.text, placement);
     });
     co_return;
+}
+
+void ISRewardedAdProcessor::OnLoadFailed(const ads::AdError&) {
+    CompleteLoad(LoadState::Failed); // the network already says why; nothing more is logged
 }
 
 } // namespace monetization

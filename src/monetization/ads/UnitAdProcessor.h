@@ -65,6 +65,9 @@ protected:
     std::optional<LoadUnitAdResponse::State> EarlyLoadAnswer(const std::string& unitId) override;
     void NetworkLoad() override { _network.LoadRewardedVideo(); }
     void NetworkShow(const std::string& placement) override { _network.ShowRewardedVideo(placement); }
+
+private:
+    void OnLoadFailed(const ads::AdError& error);
 };
 
 } // namespace monetization
