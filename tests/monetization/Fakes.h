@@ -100,7 +100,7 @@ public:
 class ScriptedPresenter final : public ads::IAdPresenter {
 public:
     std::vector<base::CompletionSource<bool>> shows;
-    base::Task<bool> Present(ads::AdUnit, std::string) override {
+    base::Task<bool> Present(ads::IronSourceAdUnits, std::string) override {
         base::CompletionSource<bool> show;
         shows.push_back(show);
         co_return co_await show.Task();

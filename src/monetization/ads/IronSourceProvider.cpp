@@ -27,10 +27,11 @@ base::Task<InitializeAdProviderResponse> IronSourceProvider::Initialize(base::Ca
     if (!_subscribed) {
         // One subscription for the provider's life: a second start must not initialise the processors twice.
         _subscribed = true;
-        _network.SdkInitializationCompleted.Connect(*this, [this] { OnSdkInitializationCompletedEvent(); });
+        _network.Sdk.SdkInitializationCompleted.Connect(*this, [this] { OnSdkInitializationCompletedEvent(); });
     }
     _network.SetMetaData(_settings.childDirectedMetaDataKey, "true");
-    _network.Init(GetAppId(), {ads::AdUnit::RewardedVideo, ads::AdUnit::Interstitial, ads::AdUnit::Banner});
+    _network.Init(GetAppId(), {ads::IronSourceAdUnits::RewardedVideo, ads::IronSourceAdUnits::Interstitial,
+                               ads::IronSourceAdUnits::Banner});
     const auto answer = co_await AwaitUnlessCancelled(_initializeCompletionSource, token);
     if (!answer) {
         throw base::OperationCancelled();

@@ -15,7 +15,7 @@ SandboxAdPresenter::SandboxAdPresenter(std::shared_ptr<core::IAssetProvider> ass
                                        std::shared_ptr<scene::Window> window)
     : _assetProvider(std::move(assetProvider)), _window(std::move(window)) {}
 
-base::Task<bool> SandboxAdPresenter::Present(ads::AdUnit, std::string placement) {
+base::Task<bool> SandboxAdPresenter::Present(ads::IronSourceAdUnits, std::string placement) {
     auto cardTemplate = co_await _assetProvider->GetAssetAsync<assets::Template>(CardAddress);
     if (!cardTemplate) {
         co_return false;

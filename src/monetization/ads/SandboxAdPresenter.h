@@ -25,7 +25,7 @@ public:
     SandboxAdPresenter(std::shared_ptr<core::IAssetProvider> assetProvider, std::shared_ptr<scene::Window> window);
 
     /// False, and no reward, when the card cannot be shown.
-    base::Task<bool> Present(ads::AdUnit unit, std::string placement) override;
+    base::Task<bool> Present(ads::IronSourceAdUnits unit, std::string placement) override;
 
 private:
     std::shared_ptr<core::IAssetProvider> _assetProvider;

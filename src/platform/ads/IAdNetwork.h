@@ -7,7 +7,7 @@
 
 namespace ads {
 
-enum class AdUnit { RewardedVideo, Interstitial, Banner };
+enum class IronSourceAdUnits { RewardedVideo, Interstitial, Banner };
 
 /// The text forms the network gives with its events.
 struct AdInfo {
@@ -25,7 +25,7 @@ public:
     virtual ~IAdNetwork() = default;
 
     virtual void SetMetaData(const std::string& key, const std::string& value) = 0;
-    virtual void Init(const std::string& appKey, const std::vector<AdUnit>& units) = 0;
+    virtual void Init(const std::string& appKey, const std::vector<IronSourceAdUnits>& units) = 0;
 
     virtual void LoadInterstitial() = 0;
     virtual void ShowInterstitial(const std::string& placement) = 0;
@@ -38,9 +38,11 @@ public:
     virtual bool IsBannerPlacementCapped(const std::string& placement) const = 0;
     virtual void HideBanner() = 0;
 
-    base::Signal<> SdkInitializationCompleted;
+    struct IronSourceEvents {
+        base::Signal<> SdkInitializationCompleted;
+    } Sdk;
 
-    struct InterstitialEvents {
+    struct IronSourceInterstitialEvents {
         base::Signal<AdInfo> AdReady;
         base::Signal<AdError> AdLoadFailed;
         base::Signal<AdInfo> AdOpened;
@@ -50,7 +52,7 @@ public:
         base::Signal<AdInfo> AdClosed;
     } Interstitial;
 
-    struct RewardedVideoEvents {
+    struct IronSourceRewardedVideoEvents {
         base::Signal<AdInfo> AdAvailable;
         base::Signal<> AdUnavailable;
         base::Signal<AdError> AdLoadFailed;

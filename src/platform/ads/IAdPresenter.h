@@ -12,7 +12,7 @@ class IAdPresenter {
 public:
     virtual ~IAdPresenter() = default;
     /// True when the player watched to the end, false when they closed it early.
-    virtual base::Task<bool> Present(AdUnit unit, std::string placement) = 0;
+    virtual base::Task<bool> Present(IronSourceAdUnits unit, std::string placement) = 0;
 };
 
 } // namespace ads

@@ -27,7 +27,7 @@ void SandboxAdNetwork::SetMetaData(const std::string& key, const std::string& va
     _metaData.emplace_back(key, value);
 }
 
-void SandboxAdNetwork::Init(const std::string& appKey, const std::vector<AdUnit>& /*units*/) {
+void SandboxAdNetwork::Init(const std::string& appKey, const std::vector<IronSourceAdUnits>& /*units*/) {
     _appKey = appKey;
     base::Forget(Start());
 }
@@ -45,7 +45,7 @@ base::Task<> SandboxAdNetwork::Start() {
     co_await Frames(_behaviour.answerFrames);
     if (!_initialized) {
         _initialized = true;
-        SdkInitializationCompleted.Emit();
+        Sdk.SdkInitializationCompleted.Emit();
     }
 }
 
@@ -100,7 +100,7 @@ base::Task<> SandboxAdNetwork::ShowInterstitialLater(std::string placement) {
     co_await base::NextFrame();
     Interstitial.AdOpened.Emit(info);
     Interstitial.AdShowSucceeded.Emit(info);
-    co_await _presenter.Present(AdUnit::Interstitial, placement);
+    co_await _presenter.Present(IronSourceAdUnits::Interstitial, placement);
     Interstitial.AdClosed.Emit(info);
 }
 
@@ -117,7 +117,7 @@ base::Task<> SandboxAdNetwork::ShowRewardedLater(std::string placement) {
     const AdInfo info = Info("rewarded video", ++_shown, placement);
     co_await base::NextFrame();
     RewardedVideo.AdOpened.Emit(info);
-    const bool watched = co_await _presenter.Present(AdUnit::RewardedVideo, placement);
+    const bool watched = co_await _presenter.Present(IronSourceAdUnits::RewardedVideo, placement);
     if (watched) {
         RewardedVideo.AdRewarded.Emit(placement, info);
     }

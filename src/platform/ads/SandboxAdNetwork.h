@@ -23,7 +23,7 @@ public:
     const std::string& MetaData(const std::string& key) const;
 
     void SetMetaData(const std::string& key, const std::string& value) override;
-    void Init(const std::string& appKey, const std::vector<AdUnit>& units) override;
+    void Init(const std::string& appKey, const std::vector<IronSourceAdUnits>& units) override;
 
     void LoadInterstitial() override;
     void ShowInterstitial(const std::string& placement) override;

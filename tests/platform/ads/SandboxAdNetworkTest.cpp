@@ -14,7 +14,7 @@ class ScriptedPresenter final : public IAdPresenter {
 public:
     bool watchToEnd = true;
     int presented = 0;
-    base::Task<bool> Present(AdUnit, std::string) override {
+    base::Task<bool> Present(IronSourceAdUnits, std::string) override {
         ++presented;
         co_await base::NextFrame();
         co_return watchToEnd;
@@ -37,7 +37,7 @@ protected:
         r.AdRewarded.Connect(_log, [this](std::string p, AdInfo) { _log.lines.push_back("rewarded " + p); });
         r.AdClosed.Connect(_log, [this](AdInfo) { _log.lines.push_back("closed"); });
         r.AdShowFailed.Connect(_log, [this](AdError, AdInfo) { _log.lines.push_back("show failed"); });
-        _network.SdkInitializationCompleted.Connect(_log, [this] { _log.lines.push_back("initialized"); });
+        _network.Sdk.SdkInitializationCompleted.Connect(_log, [this] { _log.lines.push_back("initialized"); });
     }
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -52,7 +52,8 @@ protected:
 
 TEST_F(SandboxAdNetworkTest, RewardedVideoIsRewardedOnlyWhenWatchedToTheEnd) {
     _network.SetMetaData("child_directed", "true");
-    _network.Init("0a1b2c3d4", {AdUnit::RewardedVideo, AdUnit::Interstitial, AdUnit::Banner});
+    _network.Init("0a1b2c3d4",
+                  {IronSourceAdUnits::RewardedVideo, IronSourceAdUnits::Interstitial, IronSourceAdUnits::Banner});
     _network.LoadRewardedVideo(); // before the start-up finished: nothing happens
     Frames(5);
     _network.LoadRewardedVideo();
@@ -77,7 +78,7 @@ TEST_F(SandboxAdNetworkTest, RewardedVideoIsRewardedOnlyWhenWatchedToTheEnd) {
 
 TEST_F(SandboxAdNetworkTest, FailingLoadsAndASilentStartUp) {
     _network.SetBehaviour({.answerFrames = 1, .initializes = true, .loadsFail = true});
-    _network.Init("0a1b2c3d4", {AdUnit::RewardedVideo});
+    _network.Init("0a1b2c3d4", {IronSourceAdUnits::RewardedVideo});
     Frames(2);
     _network.LoadRewardedVideo();
     Frames(2);
@@ -86,8 +87,8 @@ TEST_F(SandboxAdNetworkTest, FailingLoadsAndASilentStartUp) {
     SandboxAdNetwork silent{_presenter};
     silent.SetBehaviour({.initializes = false});
     Transcript log;
-    silent.SdkInitializationCompleted.Connect(log, [&] { log.lines.push_back("initialized"); });
-    silent.Init("0a1b2c3d4", {AdUnit::RewardedVideo});
+    silent.Sdk.SdkInitializationCompleted.Connect(log, [&] { log.lines.push_back("initialized"); });
+    silent.Init("0a1b2c3d4", {IronSourceAdUnits::RewardedVideo});
     silent.LoadRewardedVideo();
     Frames(20);
     EXPECT_TRUE(log.lines.empty());
