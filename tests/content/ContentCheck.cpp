@@ -1,25 +1,40 @@
 #include "ContentCheck.h"
 
+#include "ContentFolder.h"
+#include "base/MainLoop.h"
 #include "base/Task.h"
+#include "core/session/SettingsText.h"
+#include "core/session/StorePage.h"
+#include "monetization/ads/AdsSettings.h"
+#include "monetization/purchasing/StoreReceiptValidator.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentManifest.h"
+#include "platform/localization/TermCatalog.h"
+#include "platform/scene/Scene.h"
 #include "platform/script/CommandRegistry.h"
 #include "platform/script/Engine.h"
 #include "platform/script/IScriptSource.h"
 #include "platform/script/Script.h"
 #include "platform/script/ScriptError.h"
+#include "platform/script/ScriptLibrary.h"
 #include "platform/script/testing/TranscriptStage.h"
 #include "platform/skeleton/AnimatedSkeleton.h"
 #include "platform/skeleton/SkeletonReader.h"
+#include "platform/store/SandboxStore.h"
 #include "rules/catalogue/ITermTranslator.h"
 #include "rules/catalogue/ITextAssetSource.h"
 #include "rules/catalogue/MetaConfigCreator.h"
 #include "story/commands/StoryCommands.h"
+#include "story/stage/StageCheck.h"
+#include "story/stage/StageFile.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -41,43 +56,25 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-/// The terms of one language, as the catalogue loader asks for them.
+/// The English terms, as the catalogue loader asks for them.
 class Terms final : public rules::ITermTranslator {
 public:
-    explicit Terms(json texts) : _texts(std::move(texts)) {}
+    explicit Terms(localization::TermCatalog catalog) : _catalog(std::move(catalog)) {}
     std::optional<std::string> Translate(std::string_view term) const override {
-        const auto found = _texts.find(std::string(term));
-        if (found == _texts.end() || !found->is_string() || found->get<std::string>().empty()) {
-            return std::nullopt;
-        }
-        return found->get<std::string>();
+        const auto text = _catalog.Text(QString::fromLatin1(localization::TermCatalog::kFallbackCode),
+                                        QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size())));
+        return text ? std::optional<std::string>(text->toStdString()) : std::nullopt;
     }
     bool Has(const std::string& term) const { return Translate(term).has_value(); }
+    const localization::TermCatalog& Catalog() const { return _catalog; }
 
 private:
-    json _texts;
+    localization::TermCatalog _catalog;
 };
 
 class NoTextAssets final : public rules::ITextAssetSource {
 public:
     base::Task<std::string> LoadTextAsync(std::string) override { co_return std::string(); }
-};
-
-/// Script texts by address: "School_E1_Part1" and its translations "es/School_E1_Part1".
-class ManifestScripts final : public script::IScriptSource {
-public:
-    explicit ManifestScripts(const assets::ContentManifest& manifest) : _manifest(manifest) {}
-    std::optional<std::string> Find(std::string_view name, std::string_view locale) override {
-        const std::string address = locale.empty() ? std::string(name) : fmt::format("{}/{}", locale, name);
-        const assets::ManifestEntry* entry = _manifest.Find(address);
-        if (entry == nullptr || !QFileInfo::exists(_manifest.FilePath(*entry))) {
-            return std::nullopt;
-        }
-        return ReadFile(_manifest.FilePath(*entry).toStdString());
-    }
-
-private:
-    const assets::ContentManifest& _manifest;
 };
 
 // What the game's screens and commands name; story content provides the rest.
@@ -86,26 +83,17 @@ const std::set<std::string> Printers = {"Dialogue", "HelpWindow"};
 const std::map<std::string, std::string> ReputationFilters = {
     {"StorySchool", "School_KQ"}, {"StoryMovie", "Movie_KQ"}, {"StoryMusic", "MusicKQ"}};
 
-struct Actor {
-    std::string implementation;
-    std::string characterId;
-    std::shared_ptr<const skeleton::SkeletonData> figure;
-};
-
-struct Stage {
-    std::map<std::string, std::string> emotions;
-    std::map<std::string, Actor> characters;
-    std::set<std::string> backgrounds;
-    std::set<std::string> music;
-    std::set<std::string> sounds;
-};
-
 class Checker {
 public:
     explicit Checker(std::string dir) : _dir(std::move(dir)) {}
 
     std::vector<std::string> Run() {
-        if (!LoadTerms() || !LoadManifest() || !LoadCatalogue()) {
+        if (!LoadTerms() || !LoadManifest()) {
+            return _problems;
+        }
+        CheckSettings();
+        LoadEveryAsset();
+        if (!LoadCatalogue()) {
             return _problems;
         }
         CheckCatalogueTerms();
@@ -121,21 +109,21 @@ private:
         _problems.push_back(fmt::format(format, std::forward<Args>(args)...));
     }
 
+    /// The terms as the game reads them at its start: every language's file, English among them.
     bool LoadTerms() {
         try {
-            _english = std::make_unique<Terms>(json::parse(ReadFile(_dir + "/terms/en.json")));
-            const json languages = json::parse(ReadFile(_dir + "/terms/languages.json"));
-            for (const auto& language : languages.at("languages")) {
-                const std::string code = language["code"].get<std::string>();
-                if (code != "en") {
-                    _languages.push_back(code);
-                }
-            }
-            return true;
-        } catch (const std::exception& error) {
-            Problem("terms: {}", error.what());
+            _english = std::make_unique<Terms>(
+                localization::TermCatalog::Load(QString::fromStdString(_dir) + QStringLiteral("/terms")));
+        } catch (const localization::TermsError& error) {
+            Problem("{}", error.what());
             return false;
         }
+        for (const auto& language : _english->Catalog().Languages()) {
+            if (language.code != QLatin1String(localization::TermCatalog::kFallbackCode)) {
+                _languages.push_back(language.code.toStdString());
+            }
+        }
+        return true;
     }
 
     bool LoadManifest() {
@@ -143,15 +131,62 @@ private:
             _manifest =
                 std::make_unique<assets::ContentManifest>(assets::ContentManifest::Load(QString::fromStdString(_dir)));
         } catch (const assets::ManifestError& error) {
-            Problem("manifest: {}", error.what());
+            Problem("{}", error.what());
             return false;
         }
-        for (const auto& entry : _manifest->Entries()) {
-            if (!QFileInfo::exists(_manifest->FilePath(entry))) {
-                Problem("manifest: \"{}\" names the missing file {}", entry.address, entry.file);
+        return true;
+    }
+
+    /// The settings file as each service made at the start reads its part of it.
+    void CheckSettings() {
+        const auto* entry = _manifest->Find(core::SettingsText::Address);
+        if (entry == nullptr) {
+            Problem("manifest: no address \"{}\"", core::SettingsText::Address);
+            return;
+        }
+        const std::string text = ReadFile(_manifest->FilePath(*entry).toStdString());
+        const std::vector<std::pair<const char*, std::function<void()>>> readers = {
+            {"", [&] { core::SettingsText::Check(text, entry->file); }},
+            {"the store page", [&] { core::StorePage::FromJson(text); }},
+            {"the ads", [&] { monetization::AdsSettings::FromJson(text); }},
+            {"the sandbox store", [&] { store::SandboxStore::Settings::FromJson(text); }},
+            {"the receipt key", [&] { monetization::StoreReceiptValidator::FromSettings(text); }},
+        };
+        for (const auto& [part, read] : readers) {
+            try {
+                read();
+            } catch (const std::exception& error) {
+                if (*part == '\0') {
+                    Problem("{}", error.what());
+                    return; // the parts would only repeat it
+                }
+                Problem("{}: {}: {}", entry->file, part, error.what());
             }
         }
-        return true;
+    }
+
+    /// Every address loaded as the game loads it: templates compiled in a scene's engine, pictures decoded, texts
+    /// read, each from inside the content folder.
+    void LoadEveryAsset() {
+        const QString root = QString::fromStdString(_dir);
+        scene::Scene scene(root, base::FrameClock::Main());
+        assets::AssetSystem system(assets::ContentManifest::Load(root), &scene.Engine());
+        std::vector<assets::LoadOperation> loads;
+        for (const auto& entry : _manifest->Entries()) {
+            loads.push_back(system.Load(entry.address));
+        }
+        const bool done = assets::test::RunUntil([&loads] {
+            return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsDone(); });
+        });
+        if (!done) {
+            Problem("the assets did not load in time");
+        }
+        for (auto& load : loads) {
+            if (load.IsDone() && load.Failed()) {
+                Problem("{}", load.Error());
+            }
+            load.Abandon();
+        }
     }
 
     bool LoadCatalogue() {
@@ -292,81 +327,62 @@ private:
         return file.lexically_normal().string();
     }
 
-    std::optional<Stage> LoadStage(const protomodel::story::StoryConfig& story) {
+    /// The story's stage file as the story's engine reads it, and what its actors draw.
+    std::shared_ptr<const story::StageFile> LoadStage(const protomodel::story::StoryConfig& story) {
         const std::string address = story.storyId + "_Stage";
         const auto* entry = _manifest->Find(address);
         if (entry == nullptr) {
             Problem("story {}: no stage at the address \"{}\"", story.storyId, address);
-            return std::nullopt;
+            return nullptr;
         }
-        json data;
-        try {
-            data = json::parse(ReadFile(_manifest->FilePath(*entry).toStdString()));
-        } catch (const std::exception& error) {
-            Problem("{}: {}", entry->file, error.what());
-            return std::nullopt;
+        auto stage = std::make_shared<const story::StageFile>(
+            story::StageFile::Read(ReadFile(_manifest->FilePath(*entry).toStdString()), entry->file));
+        for (const auto& problem : stage->Problems()) {
+            Problem("{}", problem);
         }
-        Stage stage;
-        const auto section = [&data](const char* name) { return data.contains(name) ? data[name] : json::object(); };
-        const json emotions = section("emotions");
-        const json characters = section("characters");
-        const json backgrounds = section("backgrounds");
-        for (const auto& [name, layer] : emotions.items()) {
-            stage.emotions[name] = layer.get<std::string>();
-        }
-        for (const auto& [id, actor] : characters.items()) {
+        for (const auto& [id, actor] : stage->characters) {
             const std::string where = fmt::format("{} character {}", entry->file, id);
-            Actor made{actor.value("implementation", "Generic"), actor.value("characterId", ""), nullptr};
-            if (made.implementation != "Generic" && made.implementation != "SpineCharacter") {
-                Problem("{}: no actor kind \"{}\"", where, made.implementation);
+            if (actor.displayName.find('{') == std::string::npos) {
+                Term(where, actor.displayName.empty() ? id : actor.displayName);
             }
-            const std::string name = actor.value("displayName", "");
-            if (name.find("{G_PlayerName}") == std::string::npos) {
-                Term(where, name);
+            if (!actor.characterId.empty() && !_config.characters.Contains(actor.characterId)) {
+                Problem("{}: no catalogue character \"{}\"", where, actor.characterId);
             }
-            if (!made.characterId.empty() && !_config.characters.Contains(made.characterId)) {
-                Problem("{}: no catalogue character \"{}\"", where, made.characterId);
+            const auto figureFile = TemplateSource(where, actor.resource.empty() ? id : actor.resource);
+            const auto figure = figureFile ? LoadSkeleton(where, *figureFile) : nullptr;
+            if (figure) {
+                CheckFigure(where, *stage, actor.characterId.empty() ? id : actor.characterId, figure);
             }
-            if (const auto figure = TemplateSource(where, actor.value("resource", id))) {
-                made.figure = LoadSkeleton(where, *figure);
-            }
-            if (made.figure) {
-                skeleton::AnimatedSkeleton animated(made.figure);
-                for (const auto& [emotion, layer] : stage.emotions) {
-                    if (animated.Layers().FindLayer(layer) < 0) {
-                        Problem("{}: the emotion {} names the missing layer \"{}\"", where, emotion, layer);
-                    }
-                }
-                for (const auto& [skinId, skin] : _config.skins) {
-                    if (skin.characterId == made.characterId && made.figure->FindSkin(skin.spineSkin) == nullptr) {
-                        Problem("{}: the skin {} names the missing skeleton skin \"{}\"", where, skinId,
-                                skin.spineSkin);
-                    }
-                }
-            }
-            stage.characters[id] = std::move(made);
         }
-        for (const auto& [id, background] : backgrounds.items()) {
+        for (const auto& [id, background] : stage->backgrounds) {
             const std::string where = fmt::format("{} background {}", entry->file, id);
-            const std::string kind = background.value("implementation", "Generic");
-            const std::string resource = background.value("resource", id);
-            if (kind != "Generic" && kind != "SpineBackground") {
-                Problem("{}: no background kind \"{}\"", where, kind);
-            }
-            const auto drawn = TemplateSource(where, resource);
-            if (drawn && kind == "SpineBackground") {
+            const auto drawn = TemplateSource(where, background.resource.empty() ? id : background.resource);
+            if (drawn && background.implementation == story::StageFile::SpineBackgroundKind) {
                 LoadSkeleton(where, *drawn);
             }
-            stage.backgrounds.insert(id);
         }
-        for (const auto& [key, target] : {std::pair{"music", &stage.music}, std::pair{"sounds", &stage.sounds}}) {
-            const json listed = section(key);
-            for (const auto& [id, resource] : listed.items()) {
-                Address(fmt::format("{} {} {}", entry->file, key, id), resource.get<std::string>());
-                target->insert(id);
+        for (const auto& [key, listed] : {std::pair{"music", &stage->music}, std::pair{"sounds", &stage->sounds}}) {
+            for (const auto& [id, resource] : *listed) {
+                Address(fmt::format("{} {} {}", entry->file, key, id), resource);
             }
         }
         return stage;
+    }
+
+    /// Whether a figure can show every emotion of the stage and wear every skin the catalogue gives its character.
+    void CheckFigure(const std::string& where, const story::StageFile& stage, const std::string& characterId,
+                     const std::shared_ptr<const skeleton::SkeletonData>& figure) {
+        skeleton::AnimatedSkeleton animated(figure);
+        for (const auto& [emotion, layer] : stage.emotions) {
+            if (animated.Layers().FindLayer(layer) < 0) {
+                Problem("{}: the emotion {} names the missing layer \"{}\"", where, emotion, layer);
+            }
+        }
+        for (const auto& [skinId, skin] : _config.skins) {
+            if (skin.characterId == characterId && figure->FindSkin(skin.spineSkin) == nullptr) {
+                Problem("{}: the skin {} names the missing skeleton skin \"{}\"", where, skinId, skin.spineSkin);
+            }
+        }
     }
 
     void CheckStory(const protomodel::story::StoryConfig& story) {
@@ -374,6 +390,7 @@ private:
         if (!stage) {
             return;
         }
+        const story::StageCheck stageCheck(stage);
         script::testing::TranscriptStage transcriptStage;
         ManifestScripts scripts(*_manifest);
         script::EngineOptions options;
@@ -424,6 +441,13 @@ private:
                     }
                     const auto script = Load(engine, name, locale);
                     if (script) {
+                        // What the game logs as it loads the script: lines that are not text, names the stage lacks.
+                        for (const auto& fault : script->Notes()) {
+                            Problem("[{}] {}", locale, script::ScriptError::Describe(fault));
+                        }
+                        for (const auto& fault : stageCheck(*script)) {
+                            Problem("[{}] {}", locale, script::ScriptError::Describe(fault));
+                        }
                         CheckScript(engine, *script, locale, story, *episode, *stage);
                     }
                 }
@@ -492,17 +516,6 @@ private:
         }
     }
 
-    void ActorWithEmotion(const Place& at, const Stage& stage, const std::string& text) {
-        const auto dot = text.find('.');
-        const std::string actor = text.substr(0, dot);
-        if (!stage.characters.contains(actor)) {
-            Fault(at, "no character \"{}\" on the stage", actor);
-        }
-        if (dot != std::string::npos && !stage.emotions.contains(text.substr(dot + 1))) {
-            Fault(at, "no emotion \"{}\"", text.substr(dot + 1));
-        }
-    }
-
     void Personality(const Place& at, const std::string& character, const std::string& personality) {
         const auto* record = _config.characters.TryGet(character);
         if (record == nullptr) {
@@ -524,7 +537,7 @@ private:
 
     void CheckScript(script::Engine& engine, const script::Script& script, const std::string& locale,
                      const protomodel::story::StoryConfig& story, const protomodel::episode::EpisodeConfig& episode,
-                     const Stage& stage) {
+                     const story::StageFile& stage) {
         static const std::regex textAssignment(R"((\w+)\s*=\s*\"([^\"]*)\")");
         const auto filter =
             ReputationFilters.contains(story.storyId) ? ReputationFilters.at(story.storyId) : story.mainCharacterId;
@@ -555,13 +568,6 @@ private:
                 item.kind == script::Item::Kind::Command ? script::CommandRegistry::Key(item.command) : "";
             if (key != "choice") {
                 closeChoice(item.line);
-            }
-            if (item.kind == script::Item::Kind::Print) {
-                if (!item.speaker.empty()) {
-                    ActorWithEmotion(at, stage,
-                                     item.appearance.empty() ? item.speaker : item.speaker + "." + item.appearance);
-                }
-                continue;
             }
             if (item.kind != script::Item::Kind::Command) {
                 continue;
@@ -600,12 +606,6 @@ private:
                 if (button.empty() && !item.condition) {
                     choiceHasPlainAnswer = true;
                 }
-            } else if (key == "back") {
-                if (!stage.backgrounds.contains(argument(""))) {
-                    Fault(at, "no background \"{}\" on the stage", argument(""));
-                }
-            } else if (key == "char" || key == "show" || key == "hide") {
-                ActorWithEmotion(at, stage, argument(""));
             } else if (key == "bgm") {
                 if (!stage.music.contains(argument(""))) {
                     Fault(at, "no music \"{}\"", argument(""));
@@ -672,8 +672,6 @@ private:
                                                              decision) == episode.keyDecisions.end()) {
                     Fault(at, "the key decision \"{}\" is not one of episode {}", decision, episode.episodeId);
                 }
-            } else if (key == "showChar" || key == "hideChar") {
-                ActorWithEmotion(at, stage, argument("Id"));
             } else if (key == "showHint") {
                 if (!_config.hints.Contains(argument("id"))) {
                     Fault(at, "no hint \"{}\"", argument("id"));
@@ -696,8 +694,33 @@ private:
 
 } // namespace
 
+std::optional<std::string> ManifestScripts::Find(std::string_view name, std::string_view locale) {
+    const std::string address = locale.empty() ? std::string(name) : fmt::format("{}/{}", locale, name);
+    const assets::ManifestEntry* entry = _manifest.Find(address);
+    if (entry == nullptr || !QFileInfo::exists(_manifest.FilePath(*entry))) {
+        return std::nullopt;
+    }
+    return ReadFile(_manifest.FilePath(*entry).toStdString());
+}
+
 std::vector<std::string> ContentCheck::Run(const std::string& contentDir) {
     return Checker(contentDir).Run();
+}
+
+namespace {
+std::string folderUnderTest;
+} // namespace
+
+std::string ContentCheck::FolderUnderTest() {
+    if (!folderUnderTest.empty()) {
+        return folderUnderTest;
+    }
+    const char* source = std::getenv("MATINEE_SOURCE_DIR");
+    return source == nullptr ? std::string() : std::string(source) + "/content";
+}
+
+void ContentCheck::SetFolderUnderTest(std::string folder) {
+    folderUnderTest = std::move(folder);
 }
 
 } // namespace content

@@ -26,9 +26,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(GameContent, EveryStoryLoadsAndPointsOnlyAtWhatExists) {
-    const char* source = std::getenv("MATINEE_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const auto problems = ContentCheck::Run(std::string(source) + "/content");
+    const std::string folder = ContentCheck::FolderUnderTest();
+    ASSERT_FALSE(folder.empty()) << "no content folder: give --content DIR";
+    const auto problems = ContentCheck::Run(folder);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
@@ -162,6 +162,9 @@ public:
         Write("Room.qml", "import QtQuick\nItem { Image { source: \"dot.svg\" } }\n");
         Write("Tiny_E1_Part1.txt", part1);
         Write("Tiny_E1_Part2.txt", part2);
+        // The game's own settings: a story needs none of its own.
+        std::filesystem::copy_file(std::filesystem::path(std::getenv("MATINEE_SOURCE_DIR")) / "content/settings.json",
+                                   dir / "settings.json", std::filesystem::copy_options::overwrite_existing);
         Write("manifest.json", manifest.dump());
         return ContentCheck::Run(dir.string());
     }
@@ -178,6 +181,7 @@ public:
     std::string heroFigure = "figure.json";
     json manifest = {{"assets",
                       {{{"address", "MetaConfig.json"}, {"file", "MetaConfig.json"}},
+                       {{"address", "GameSettings"}, {"file", "settings.json"}},
                        {{"address", "Tiny_Stage"}, {"file", "stage.json"}, {"labels", {"Tiny_E1Init"}}},
                        {{"address", "HeroFigure"}, {"file", "Hero.qml"}, {"labels", {"Tiny_E1Init"}}},
                        {{"address", "RoomTemplate"}, {"file", "Room.qml"}, {"labels", {"Tiny_E1Init"}}},
@@ -246,8 +250,8 @@ TEST(TinyContent, EachKindOfFaultIsFoundAndNamed) {
          "no asset at the address \"Nowhere\""},
         {"a template that draws a missing figure", [&](TinyStory& c) { c.heroFigure = "gone.json"; },
          "draws the missing file gone.json"},
-        {"a missing file", [&](TinyStory& c) { c.manifest["assets"][4]["file"] = "gone.svg"; },
-         "names the missing file gone.svg"},
+        {"a missing file", [&](TinyStory& c) { c.manifest["assets"][5]["file"] = "gone.svg"; },
+         "its file 'gone.svg' cannot be read"},
         {"an emotion the figure cannot show", [&](TinyStory& c) { c.stage["emotions"]["Happy"] = "joy"; },
          "names the missing layer \"joy\""},
         {"an end window without its label", [&](TinyStory& c) { replace(c.part2, "# endscene\n", ""); },
@@ -255,7 +259,7 @@ TEST(TinyContent, EachKindOfFaultIsFoundAndNamed) {
         {"a dressing room for nobody",
          [&](TinyStory& c) { replace(c.part2, "@set G_CustomizationCharacter = \"Hero\"\n", ""); },
          "needs \"G_CustomizationCharacter\" set to a heroine"},
-        {"a script without its episode label", [&](TinyStory& c) { c.manifest["assets"][7]["labels"] = {"Tiny"}; },
+        {"a script without its episode label", [&](TinyStory& c) { c.manifest["assets"][8]["labels"] = {"Tiny"}; },
          "lacks the label \"Tiny_E1\""},
     };
     for (const Case& c : cases) {
