@@ -172,8 +172,8 @@ TEST_F(ShopWindowsTest, AStorePurchaseIsBoughtOrCancelledOnTheSandboxSheet) {
     EXPECT_TRUE(sandboxStore->PendingPurchases().empty()) << "confirmed once saved";
 }
 
-TEST_F(ShopWindowsTest, TheSandboxSheetNamesEveryProductInEveryLanguage) {
-    for (const char* language : {"en", "es"}) {
+TEST_F(ShopWindowsTest, TheSandboxSheetNamesAndPricesEveryProductInEveryLanguage) {
+    for (const auto& [language, decimalMark] : {std::pair{"en", '.'}, std::pair{"es", ','}}) {
         terms->SetLanguage(QString::fromLatin1(language));
         for (const auto& [id, product] : server->Config()->products) {
             SCOPED_TRACE(std::string(language) + " " + id);
@@ -181,6 +181,11 @@ TEST_F(ShopWindowsTest, TheSandboxSheetNamesEveryProductInEveryLanguage) {
             asked.id = id;
             asked.isoCurrencyCode = "USD";
             asked.localizedPriceString = product.price;
+            asked.localizedPrice = std::stod(product.price);
+            // The catalogue writes its prices with a point, as English does; Spanish writes a comma.
+            const QString price =
+                QStringLiteral("USD ") +
+                QString::fromStdString(product.price).replace(QLatin1Char('.'), QLatin1Char(decimalMark));
             auto answer = sheet->Ask(asked);
             Settle(0.3);
             auto* view = GetScene().FindObjectOfType<PurchaseSheetView>();
@@ -194,6 +199,7 @@ TEST_F(ShopWindowsTest, TheSandboxSheetNamesEveryProductInEveryLanguage) {
             }
             EXPECT_TRUE(shown.contains(*name)) << shown.join(" | ").toStdString();
             EXPECT_FALSE(shown.contains(term));
+            EXPECT_TRUE(shown.contains(price)) << shown.join(" | ").toStdString();
             SaveScreenshot(QString::fromStdString("sandbox-sheet-" + std::string(language) + "-" + id));
             TapTerm("UI/Cancel");
             Settle(0.3);

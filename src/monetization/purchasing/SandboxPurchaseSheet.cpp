@@ -7,6 +7,7 @@
 #include "platform/assets/Template.h"
 #include "platform/scene/Window.h"
 
+#include <QLocale>
 #include <QPointer>
 
 namespace monetization {
@@ -31,7 +32,9 @@ base::Task<bool> SandboxPurchaseSheet::Ask(store::StoreProduct product) {
         base::log::Error("[SandboxPurchaseSheet] the sheet has no PurchaseSheetView");
     } else {
         view->Init(QString::fromStdString(ProductTermPrefix + product.id),
-                   QString::fromStdString(product.isoCurrencyCode + " " + product.localizedPriceString),
+                   // The phone's store writes its price as the player's language writes numbers.
+                   QString::fromStdString(product.isoCurrencyCode) + QLatin1Char(' ') +
+                       QLocale().toString(product.localizedPrice, 'f', 2),
                    [answer](bool yes) mutable { answer.SetResult(yes); });
         paid = co_await answer.Task();
     }
