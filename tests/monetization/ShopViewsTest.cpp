@@ -75,7 +75,7 @@ TEST_F(ShopViewsTest, PriceButtonsShowTheStorePriceTheCurrencyPriceOrTheAdLook) 
     Settle(0.5);
     ASSERT_NE(look("hard_for_soft"), nullptr);
     EXPECT_EQ(look("hard_for_soft")->Shown(), BuyButton::State::Currency);
-    EXPECT_THAT(Labels(look("hard_for_soft")->Object()), ElementsAre("Soft 120"));
+    EXPECT_THAT(Labels(look("hard_for_soft")->Object()), ElementsAre("120")) << "the popcorn icon beside it, no code";
     // The name is the amount of the first thing the item gives, or the item's own name when that is one of a kind.
     const auto named = [&](const std::string& id, const std::string& name) {
         for (auto* tile : GetScene().FindObjectsOfType<ShopItemSlot>()) {

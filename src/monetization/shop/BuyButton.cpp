@@ -30,12 +30,12 @@ void BuyButton::Init(const protomodel::shop::ShopItemConfig& item, std::function
     const State state = GetState(item);
     Show(state);
     const auto price = _shopController->GetPrice(item.id);
-    const QString text = QString::fromStdString(price.currencyCode + " " + price.text);
     if (state == State::Currency) {
-        _currencyPriceText->SetText(text);
+        // The currency's icon stands beside the digits; its code ("Soft") is no word of the player's language.
+        _currencyPriceText->SetText(QString::fromStdString(price.text));
         base::Forget(SetCurrencyIcon(item));
     } else if (state == State::Default) {
-        _defaultText->SetText(text);
+        _defaultText->SetText(QString::fromStdString(price.currencyCode + " " + price.text));
     }
 }
 
