@@ -10,8 +10,8 @@ Item {
     AnswerPanel {
         container: list
         buttonTemplate: "AnswerButton"
-        onAnswersShown: move.panelTransition()
-        onAnswersGone: move.transitionToDefaultPosition()
+        onAnswersShown: move.PanelTransition()
+        onAnswersGone: move.TransitionToDefaultPosition()
     }
     ChoicePanelTransition { id: move; choicePanel: box; answerList: list }
 

@@ -6,7 +6,7 @@ import theme
 Group {
     id: panel
     anchors.fill: parent
-    onVisibleChanged: if (visible) heights.onDialoguePanelEnabled()
+    onVisibleChanged: if (visible) heights.OnDialoguePanelEnabled()
 
     PrinterPanel { panel: panel; content: box; textLabel: line }
 

@@ -13,8 +13,8 @@ Item {
         buttonTemplate: "AnswerButton"
         timeForAnswer: 10
         timerText: count
-        onAnswersShown: move.panelTransition()
-        onAnswersGone: move.transitionToDefaultPosition()
+        onAnswersShown: move.PanelTransition()
+        onAnswersGone: move.TransitionToDefaultPosition()
     }
     ChoicePanelTransition { id: move; choicePanel: box; answerList: list }
 

@@ -91,10 +91,10 @@ TEST_F(LayoutViewTest, TheAnswersGoBelowTheBoxOnScreen) {
     for (const auto& c : cases) {
         ShowAnswers(c.script, 2, "place" + std::to_string(run++));
         // Placed again for a box of the case's height, as the template does each time answers appear.
-        Transition().transitionToDefaultPosition();
+        Transition().TransitionToDefaultPosition();
         Seconds(0.4);
         Box(c.box)->setHeight(c.boxHeight);
-        Transition().panelTransition();
+        Transition().PanelTransition();
         EXPECT_DOUBLE_EQ(AnswersBox()->AnchoredY(), c.expected) << c.script << " " << c.boxHeight;
         TapOn(*Answer("Answer 1"));
         Settle();

@@ -27,7 +27,7 @@ void ChangingDialoguePanelHeight::OnEnabled() {
     });
 }
 
-void ChangingDialoguePanelHeight::onDialoguePanelEnabled() {
+void ChangingDialoguePanelHeight::OnDialoguePanelEnabled() {
     // Centred across, PaddingTop below the top edge of the box (y points up in anchored positions).
     _storyText->setPosition(QPointF((_background->width() - _storyText->width()) / 2, -PaddingTop));
     _printing = true;

@@ -28,7 +28,7 @@ public:
     void Construct(std::shared_ptr<IScriptEngineHost> engineHost) { _engineHost = std::move(engineHost); }
 
     /// The template calls it when the dialogue box shows.
-    Q_INVOKABLE void onDialoguePanelEnabled();
+    Q_INVOKABLE void OnDialoguePanelEnabled();
     void ChangingHeight();
     bool IsPrinting() const { return _printing; }
 

@@ -6,7 +6,7 @@
 
 namespace story {
 
-void ChoicePanelTransition::panelTransition() {
+void ChoicePanelTransition::PanelTransition() {
     FinishPendingPutBack();
     _choicePanel->setVisible(true);
 
@@ -51,7 +51,7 @@ base::Task<> ChoicePanelTransition::MoveUpForManyAnswers(base::CancellationToken
     _choicePanel->SetAnchoredY(_choicePanel->AnchoredY() + ManyAnswersMargin);
 }
 
-void ChoicePanelTransition::transitionToDefaultPosition() {
+void ChoicePanelTransition::TransitionToDefaultPosition() {
     if (_manyAnswers) {
         _manyAnswers->Cancel();
         _manyAnswers.reset();

@@ -33,9 +33,9 @@ public:
     explicit ChoicePanelTransition(QObject* parent = nullptr) : scene::Component(parent) {}
 
     /// The answers appear: the panel goes below the dialogue box that takes input.
-    Q_INVOKABLE void panelTransition();
+    Q_INVOKABLE void PanelTransition();
     /// The answers go: the panel is put away and the dialogue box goes back to where it was.
-    Q_INVOKABLE void transitionToDefaultPosition();
+    Q_INVOKABLE void TransitionToDefaultPosition();
 
 private:
     base::Task<> MoveUpForManyAnswers(base::CancellationToken token);
