@@ -192,6 +192,32 @@ TEST_F(ShopViewsTest, ABuyCurrencyWindowWithoutARunningTimerHidesTheTicketPanelA
     EXPECT_TRUE(GetScene().FindObjectsOfType<BuyTicketsView>().empty());
 }
 
+TEST_F(ShopViewsTest, MoreTicketsOffersOnlyWhatGivesTicketsWhileMorePopcornAlsoHasTheAdTile) {
+    const auto adTileShown = [](QQuickItem* window) {
+        for (auto* tile : window->findChildren<ShopItemSlot*>()) {
+            if (tile->Item().id == "soft_xs_2" && tile->Object()->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QQuickItem* tickets = Show("BuyTicketsView");
+    auto* view = tickets->findChild<BuyTicketsView*>();
+    ASSERT_NE(view, nullptr);
+    auto set = view->Init(shop->Dispatcher(), server, adsService, shop, dailyRewards, {}, {});
+    Finish(set);
+    EXPECT_FALSE(adTileShown(tickets)) << "the ad tile gives popcorn";
+    EXPECT_TRUE(view->property("shopOfferSlot").value<ShopOfferSlot*>()->Object()->isVisible()) << "5 tickets";
+    GetScene().Destroy(tickets);
+
+    auto popcorn = buyCurrency->Show({});
+    Finish(popcorn);
+    Settle(0.3);
+    auto* more = GetScene().FindObjectOfType<BuyTicketsView>();
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(adTileShown(more->Object()));
+}
+
 TEST_F(ShopViewsTest, TheCalendarPanelListsItsItemsAndTakesThemOnce) {
     auto calendarTemplate = LoadTemplate("DailyRewardsCalendar");
     QQuickItem* calendar = Show("DailyRewardsCalendar");
