@@ -117,7 +117,7 @@ base::Task<> StartGame(Game& game) {
     } catch (const std::exception& error) {
         // The player would otherwise look at a loading screen for ever.
         base::log::Error("[Startup] the game cannot be put together: {}", error.what());
-        view->ShowStartFailure(error.what());
+        view->ShowStartFailure(core::StartFailure::ContentTerm);
     }
 }
 

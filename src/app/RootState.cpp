@@ -36,10 +36,15 @@ constexpr const char* ActivatePrefix = "[RootState:Activate]";
 constexpr int TargetFrameRate = 60;
 constexpr std::chrono::seconds ServerRunningTimeout{10};
 
-/// A failed start-up, said in words the player may read.
+/// A failed start-up: the details for the log, and the term that tells the player.
 class StartUpError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    StartUpError(const char* reasonTerm, const std::string& details)
+        : std::runtime_error(details), _reasonTerm(reasonTerm) {}
+    const char* ReasonTerm() const { return _reasonTerm; }
+
+private:
+    const char* _reasonTerm;
 };
 
 /// The first active story after a stable sort by descending priority, so that equal priorities keep catalogue
@@ -54,7 +59,7 @@ const protomodel::story::StoryConfig& DefaultStory(const protomodel::config::Met
     std::stable_sort(active.begin(), active.end(),
                      [](const auto* a, const auto* b) { return a->priority > b->priority; });
     if (active.empty()) {
-        throw StartUpError("the catalogue has no active story");
+        throw StartUpError(core::StartFailure::NoStoryTerm, "the catalogue has no active story");
     }
     return *active.front();
 }
@@ -85,18 +90,23 @@ RootState::~RootState() = default;
 
 base::Task<> RootState::Activate() {
     std::string failure;
+    const char* reasonTerm = core::StartFailure::ContentTerm;
     try {
         co_await StartUp();
         co_return;
     } catch (const base::OperationCancelled&) {
         throw;
+    } catch (const StartUpError& error) {
+        failure = error.what();
+        reasonTerm = error.ReasonTerm();
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    // The player would otherwise look at a loading screen for ever.
+    // The player would otherwise look at a loading screen for ever. The details are a developer's, in English: the
+    // player reads the reason in their own language.
     base::log::Error("{} the start-up stopped: {}", ActivatePrefix, failure);
-    _loadingScreen->ShowStartFailure(failure);
-    throw StartUpError(failure);
+    _loadingScreen->ShowStartFailure(reasonTerm);
+    throw StartUpError(reasonTerm, failure);
 }
 
 base::Task<> RootState::StartUp() {
@@ -121,7 +131,7 @@ base::Task<> RootState::StartUp() {
         SendLoadingFunnelEvent("Failed");
         base::log::Error("{} {}", ActivatePrefix, serverFailure);
         // Without a catalogue and a profile no later step can work, and none may touch the stored profile.
-        throw StartUpError("the game data could not be loaded (" + serverFailure + ")");
+        throw StartUpError(core::StartFailure::DataTerm, "the game data could not be loaded (" + serverFailure + ")");
     }
 
     base::Forget(_server->IncreaseSessionCount());

@@ -124,6 +124,7 @@ public:
         co_return monetization::LoadUnitAdResponse{};
     }
     void HideUnitAd(monetization::UnitAdType, const std::string&) override {}
+    bool IsReady(monetization::UnitAdType, const std::string&) override { return false; }
     int inits = 0;
 };
 
@@ -341,8 +342,9 @@ TEST_F(RootStateTest, AFailedServerStartStopsTheStartUpAndSaysWhy) {
     EXPECT_THAT(analytics->events[0].second,
                 ElementsAre(Pair("Label", backend::AnalyticsValue(std::string("Failed")))));
     EXPECT_THAT(log.Text(), HasSubstr("[RootState:Activate] Can't parse hidden for id: tickets_xl"));
+    EXPECT_THAT(log.Text(), HasSubstr("the start-up stopped: the game data could not be loaded (Can't parse hidden"));
     ASSERT_EQ(view->lines.size(), 1u);
-    EXPECT_THAT(view->lines[0], HasSubstr("Can't parse hidden for id: tickets_xl"));
+    EXPECT_EQ(view->lines[0], "Failure: UI/Start_Failed_Data") << "the player reads the reason in their language";
     EXPECT_EQ(backendStart->calls, 0) << "the backend start needs a running server";
     EXPECT_EQ(server->sessionCountIncreases, 0) << "nothing may touch a profile that was not loaded";
     EXPECT_EQ(machine->State(), StateID::Root);
@@ -352,10 +354,12 @@ TEST_F(RootStateTest, ACatalogueWithoutAnActiveStoryStopsTheStartUpOnScreen) {
     for (auto& [id, story] : server->nextConfig.stories) {
         story.activity = false;
     }
+    base::testing::LogCapture log;
     auto activation = Activate();
     EXPECT_TRUE(activation.IsFailed());
+    EXPECT_THAT(log.Text(), HasSubstr("the catalogue has no active story"));
     ASSERT_EQ(view->lines.size(), 1u);
-    EXPECT_THAT(view->lines[0], HasSubstr("no active story"));
+    EXPECT_EQ(view->lines[0], "Failure: UI/Start_Failed_No_Story");
     EXPECT_EQ(machine->State(), StateID::Root);
 }
 

@@ -94,9 +94,10 @@ TEST_F(StartUpTest, ABackendThatNeverAnswersDoesNotHoldBackTheFirstScreen) {
     EXPECT_TRUE(silent->PlayerId().empty()) << "nobody signed in: the backend is still starting";
 }
 
-TEST_F(StartUpTest, AStartUpThatFailsSaysWhyAndLeavesTheStoredProfileAlone) {
+TEST_F(StartUpTest, AStartUpThatFailsSaysWhyInThePlayersLanguageAndLeavesTheStoredProfileAlone) {
     Start();
     ASSERT_TRUE(RunToFirstScreen());
+    ASSERT_TRUE(terms->SetLanguage(QStringLiteral("es")));
     Stop();
     const std::filesystem::path profileFile = DataPath() / "LocalProfile.bytes";
     const std::string storedBefore = testing::ReadFile(profileFile);
@@ -121,8 +122,10 @@ TEST_F(StartUpTest, AStartUpThatFailsSaysWhyAndLeavesTheStoredProfileAlone) {
     auto* failure = startView->Object()->findChild<scene::Label*>(QStringLiteral("startFailure"));
     ASSERT_NE(failure, nullptr);
     ASSERT_TRUE(RunUntil([failure] { return failure->isVisible(); }));
-    EXPECT_THAT(failure->Text().toStdString(), HasSubstr("The game could not start"));
-    EXPECT_THAT(log.Text(), HasSubstr("[RootState:Activate] the start-up stopped"));
+    // The whole sentence in Spanish: the reader's English details are for the log alone.
+    EXPECT_EQ(failure->Text(), QStringLiteral("El juego no pudo arrancar: no se pudo leer el catálogo de historias o "
+                                              "tu partida guardada."));
+    EXPECT_THAT(log.Text(), HasSubstr("[RootState:Activate] the start-up stopped: the game data could not be loaded"));
     EXPECT_EQ(machine->State(), StateID::Root);
     for (int frame = 0; frame < 60; ++frame) {
         Step();

@@ -42,6 +42,8 @@ MainMenuView* MenuGame::OpenMenu(const std::string& storyId) {
         [this] { base::Forget(ui->ShowShopWindow("", core::TransitionSource::FromMenu)); }, [](const std::string&) {},
         [](const protomodel::story::StoryConfig&) {}, [this] { ++settings; }, base::CancellationToken::None()));
     Settle(0.5);
+    // As the start-up does: the ads last, once the menu and its tiles are up.
+    StartAds();
     return menu;
 }
 

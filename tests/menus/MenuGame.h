@@ -23,7 +23,7 @@ protected:
     MenuGame();
     ~MenuGame() override;
 
-    /// Builds the main menu for the story and lets its set-up run.
+    /// Builds the main menu for the story and lets its set-up run; then starts the ads, as the start-up does.
     MainMenuView* OpenMenu(const std::string& storyId);
     /// Takes the menu away, as the state's exit does.
     void CloseMenu();

@@ -5,6 +5,7 @@
 #include "monetization/ads/AudioPause.h"
 #include "monetization/ads/IronSourceProvider.h"
 #include "monetization/ads/MockAdsService.h"
+#include "monetization/ads/UnitAdProcessor.h"
 #include "platform/ads/SandboxAdNetwork.h"
 
 #include <fstream>
@@ -119,6 +120,63 @@ TEST_F(AdsTest, LoadsAnswerAlreadyLoadingWhilePendingAndAlreadyLoadedOnceReady) 
 
     Ready(UnitAdType::Interstitial);
     EXPECT_EQ(provider.Load(UnitAdType::Interstitial, "i", {}).Result().Result, Load::AlreadyLoaded);
+}
+
+TEST_F(AdsTest, ALoadAskedForBeforeTheNetworkHasStartedIsAnsweredOnceItHas) {
+    // The start-up starts the ads after the first screen, whose tiles have already asked for an ad.
+    auto early = provider.Load(UnitAdType::RewardAd, "soft_xs_2", {});
+    EXPECT_EQ(provider.Load(UnitAdType::RewardAd, "soft_xs_2", {}).Result().Result, Load::AlreadyLoading);
+    auto started = provider.Initialize({});
+    Frames(10);
+    ASSERT_TRUE(early.IsDone());
+    EXPECT_EQ(early.Result().Result, Load::Success);
+    auto watched = provider.Show(UnitAdType::RewardAd, "soft_xs_2", {});
+    Frames(2);
+    presenter.Finish(true);
+    EXPECT_EQ(watched.Result().Result, Show::Success);
+    Frames();
+}
+
+TEST_F(AdsTest, ALoadTheNetworkNeverAnswersTimesOutAndFreesTheSlot) {
+    network.SetBehaviour({.initializes = false});
+    auto started = provider.Initialize({});
+    auto unanswered = provider.Load(UnitAdType::RewardAd, "soft_xs_2", {});
+    base::FrameClock::Main().Advance(UnitAdProcessor::LoadTimeout - std::chrono::seconds(1));
+    EXPECT_FALSE(unanswered.IsDone());
+    EXPECT_EQ(provider.Load(UnitAdType::RewardAd, "soft_xs_2", {}).Result().Result, Load::AlreadyLoading);
+    base::FrameClock::Main().Advance(std::chrono::seconds(2));
+    ASSERT_TRUE(unanswered.IsDone());
+    EXPECT_EQ(unanswered.Result().Result, Load::Failed);
+    auto again = provider.Load(UnitAdType::RewardAd, "soft_xs_2", {});
+    EXPECT_FALSE(again.IsDone()) << "a new load, not AlreadyLoading";
+    base::FrameClock::Main().Advance(UnitAdProcessor::LoadTimeout + std::chrono::seconds(1));
+    EXPECT_EQ(again.Result().Result, Load::Failed);
+}
+
+TEST_F(AdsTest, TheServiceTellsWhenARewardedAdBecomesReadyAndWhenItIsUsedUp) {
+    auto service =
+        std::make_shared<AdsService>(std::make_shared<ads::SandboxAdNetwork>(presenter),
+                                     std::make_shared<AdsSettings>(Settings()), std::make_shared<PauseLog>());
+    struct Watcher : base::Listener {
+        std::vector<bool> seen;
+    } watcher;
+    service->ReadinessChanged.Connect(watcher, [&] {
+        const bool ready = service->IsReady(UnitAdType::RewardAd, "soft_xs_2");
+        if (watcher.seen.empty() || watcher.seen.back() != ready) {
+            watcher.seen.push_back(ready);
+        }
+    });
+    EXPECT_FALSE(service->IsReady(UnitAdType::RewardAd, "soft_xs_2"));
+    auto started = service->Initialize({});
+    Frames(10);
+    EXPECT_EQ(watcher.seen, (std::vector<bool>{true})) << "fetched once the network started";
+    auto shown = service->ShowRewarded("soft_xs_2", {});
+    Frames(2);
+    EXPECT_EQ(watcher.seen, (std::vector<bool>{true, false}));
+    presenter.Finish(true);
+    Frames();
+    EXPECT_EQ(watcher.seen, (std::vector<bool>{true, false, true})) << "the next ad after the show";
+    EXPECT_EQ(shown.Result().Result, Show::Success);
 }
 
 TEST_F(AdsTest, AFailedLoadAnswersFailed) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace monetization::testing {
 
@@ -75,8 +76,16 @@ void ShopGame::Start() {
     container->BindInstance<IDailyRewardsController>(std::shared_ptr<IDailyRewardsController>(dailyRewards));
     buyCurrency = container->Instantiate<BuyCurrencyViewController>();
 
-    // As the start-up does: the store once signed in, the ads last.
+    // As the start-up does: the store once signed in; the ads come last, after the first screen (StartAds).
     iap->Initialize();
+    adsStarted = false;
+    Settle();
+}
+
+void ShopGame::StartAds() {
+    if (std::exchange(adsStarted, true)) {
+        return;
+    }
     base::Forget(adsService->Initialize({}));
     Settle();
 }

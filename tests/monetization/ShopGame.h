@@ -45,8 +45,11 @@ protected:
     ShopGame();
     ~ShopGame() override;
 
-    /// Makes the services anew over the same data folder, as a new run of the game does.
+    /// Makes the services anew over the same data folder, as a new run of the game does. The ad network is not
+    /// started yet: the start-up starts it last, once its first screen is up.
     void Start();
+    /// Starts the ad network as the start-up does, after the first screen and its tiles; once per run.
+    void StartAds();
     /// Ends the run: every service goes, with whatever it had not finished.
     void Stop();
 
@@ -94,6 +97,7 @@ protected:
     std::shared_ptr<ShopController> shop;
     std::shared_ptr<DailyRewardsController> dailyRewards;
     std::shared_ptr<BuyCurrencyViewController> buyCurrency;
+    bool adsStarted = false;
 };
 
 } // namespace monetization::testing

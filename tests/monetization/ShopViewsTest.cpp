@@ -257,21 +257,28 @@ TEST_F(ShopViewsTest, TheDoubledRewardAdGrantsTheActiveEpisodesDoubleRewardOnlyW
     const auto doubled = rules::ItemParser::Parse(episode.DoubleReward, server->Config());
     ASSERT_FALSE(doubled.empty());
 
-    // Rewarded ads are preloaded by the game's tiles; here nothing else asks for one.
-    auto preload = adsService->LoadUnitAd(UnitAdType::RewardAd, "Rewarded", {});
-    Settle(0.3);
-    manager.ShowRewarded();
+    auto none = manager.ShowRewarded();
+    ASSERT_TRUE(none.IsDone());
+    EXPECT_FALSE(none.Result()) << "no ad before the network has started";
+
+    // The network fetches a rewarded video by itself once started.
+    StartAds();
+    auto closedEarly = manager.ShowRewarded();
     Settle(0.3);
     TapTerm("Sandbox/Ad_Close_Early");
     Settle(0.3);
+    ASSERT_TRUE(closedEarly.IsDone());
+    EXPECT_FALSE(closedEarly.Result());
     EXPECT_EQ(SavedBalance(CurrencyId::Soft), before) << "closed early";
 
     for (int watched = 0; watched < 2; ++watched) {
         Settle(0.3); // the next ad loads once the last one closed
-        manager.ShowRewarded();
+        auto shown = manager.ShowRewarded();
         Settle(5.5);
         TapTerm("Sandbox/Ad_Collect");
         Settle(0.3);
+        ASSERT_TRUE(shown.IsDone());
+        EXPECT_TRUE(shown.Result());
     }
     EXPECT_GT(SavedBalance(CurrencyId::Soft), before);
     EXPECT_TRUE(server->Profile()->stories.At("StorySchool").episodes.At("School_E1").rewardTaken);

@@ -26,6 +26,7 @@ protected:
         auto opened = ui->ShowShopWindow(category, core::TransitionSource::FromMenu);
         Finish(opened);
         Settle(0.5);
+        StartAds();
     }
     ShopView* Shop() { return GetScene().FindObjectOfType<ShopView>(); }
     void ShowCategory(const std::string& id) {
@@ -236,8 +237,18 @@ TEST_F(ShopWindowsTest, AStorePurchaseEndedBeforeItsConfirmationIsGrantedAtTheNe
 }
 
 TEST_F(ShopWindowsTest, AnAdTileGivesPopcornOnlyForAnAdWatchedToTheEnd) {
-    OpenShop();
-    ShowCategory("popcorn");
+    // As at the start-up: the shop's tiles ask for their ad before the network has started.
+    auto opened = ui->ShowShopWindow("popcorn", core::TransitionSource::FromMenu);
+    Finish(opened);
+    Settle(0.5);
+    ASSERT_NE(Tile("soft_xs_2"), nullptr);
+    auto* price = Tile("soft_xs_2")->Object()->findChild<BuyButton*>();
+    EXPECT_FALSE(price->AdReady());
+    EXPECT_FALSE(price->Object()->findChild<scene::Button*>()->IsInteractable()) << "no ad to watch yet";
+    StartAds();
+    EXPECT_TRUE(price->AdReady()) << "usable once the network has an ad";
+    EXPECT_TRUE(price->Object()->findChild<scene::Button*>()->IsInteractable());
+
     TapPrice("soft_xs_2");
     WatchAd(false);
     EXPECT_EQ(SavedBalance(CurrencyId::Soft), 100) << "closed early";
@@ -266,6 +277,7 @@ TEST_F(ShopWindowsTest, TenWatchedAdsOfThePartTicketTileMakeOneTicket) {
     const auto& config = *server->Config();
     auto set = adTile->Init(config.shopItems.At("part_ticket"), nullptr, shop->Dispatcher(), config, adsService, shop);
     Finish(set);
+    StartAds();
     for (int ad = 1; ad <= 10; ++ad) {
         SCOPED_TRACE(ad);
         Settle(0.3);
@@ -285,7 +297,7 @@ TEST_F(ShopWindowsTest, TheTicketPanelCountsDownAndAWatchedAdTakesAnHourOffAndMo
     time.nowTicks = ready - base::Ticks::PerHour / 2;
     auto shown = buyCurrency->Show({});
     Finish(shown);
-    Settle();
+    StartAds();
     auto* panel = GetScene().FindObjectOfType<DailyRewardsView>();
     ASSERT_NE(panel, nullptr) << "shown while the timer runs";
     auto labels = panel->Object()->findChildren<scene::Label*>();

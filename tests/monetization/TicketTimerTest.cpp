@@ -40,6 +40,7 @@ public:
         co_return LoadUnitAdResponse(LoadUnitAdResponse::State::Success);
     }
     void HideUnitAd(UnitAdType, const std::string&) override {}
+    bool IsReady(UnitAdType, const std::string&) override { return true; }
     void End(ShowUnitAdResponse::State state) { shows.back().SetResult(ShowUnitAdResponse(state)); }
 };
 

@@ -315,15 +315,29 @@ TEST_F(EpisodeEndWindowTest, EveryEpisodeWithItsRewardUntakenOffersItOnce) {
     EXPECT_EQ(Soft(), before + 10);
     EXPECT_FALSE(Shown("rewardPanel"));
 
-    // The next episode played in the same run offers its own reward; the ad takes the panel away at once.
-    Engine().UI().Get("EpisodeEndWindow").Hide();
-    ReachTheEnd("School_E2");
-    ASSERT_TRUE(Shown("rewardPanel"));
-    TapOn(ButtonNamed("doubleReward"));
-    EXPECT_EQ(storyAds.shown, 1);
+    // The next episodes played in the same run offer their own reward. A watched ad takes the panel away, the grant
+    // being the ad manager's; an ad that did not play, or was closed early, leaves the reward on offer.
+    struct Case {
+        const char* episode;
+        bool watched;
+    };
+    for (const Case c : {Case{"School_E3", true}, Case{"School_E2", false}}) {
+        SCOPED_TRACE(c.episode);
+        Engine().UI().Get("EpisodeEndWindow").Hide();
+        ReachTheEnd(c.episode);
+        ASSERT_TRUE(Shown("rewardPanel"));
+        storyAds.watched = c.watched;
+        const int shown = storyAds.shown;
+        TapOn(ButtonNamed("doubleReward"));
+        EXPECT_EQ(storyAds.shown, shown + 1);
+        EXPECT_EQ(Shown("rewardPanel"), !c.watched);
+        EXPECT_EQ(Soft(), before + 10) << "granted by the ad manager alone";
+        EXPECT_FALSE(server.Profile()->stories.At("StorySchool").episodes.At(c.episode).rewardTaken);
+    }
+    TapOn(ButtonNamed("takeReward"));
+    Settle();
+    EXPECT_EQ(Soft(), before + 20) << "the reward left on offer is still taken";
     EXPECT_FALSE(Shown("rewardPanel"));
-    EXPECT_EQ(Soft(), before + 10); // granted only by a watched ad
-    EXPECT_FALSE(server.Profile()->stories.At("StorySchool").episodes.At("School_E2").rewardTaken);
 
     // An episode whose reward was taken does not offer it again.
     Engine().UI().Get("EpisodeEndWindow").Hide();

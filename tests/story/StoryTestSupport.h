@@ -71,8 +71,12 @@ private:
 
 class CountingStoryAds final : public monetization::IStoryAdsManager {
 public:
-    void ShowRewarded() override { ++shown; }
+    base::Task<bool> ShowRewarded() override {
+        ++shown;
+        co_return watched;
+    }
     int shown = 0;
+    bool watched = true;
 };
 
 /// A ticket timer that is ready and never grants anything.

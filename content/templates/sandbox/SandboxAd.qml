@@ -10,7 +10,7 @@ Item {
 
     SandboxAdView {
         countdownText: countdown
-        placementText: placement
+        rewardText: reward
         closeButton: close
         seconds: 5
     }
@@ -56,11 +56,11 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Body {
-            id: placement
+            id: reward
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: Theme.creamMuted
-            maximumLineCount: 1
+            maximumLineCount: 2
         }
         Title {
             id: countdown

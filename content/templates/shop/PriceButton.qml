@@ -4,7 +4,7 @@ import Matinee
 import theme
 
 // A tile's price: a coral pill with the store price, a plum pill with the currency price and its icon, or a
-// watch-an-ad pill. One look shows at a time.
+// watch-an-ad pill, greyed with a waiting caption while no ad is ready. One look shows at a time.
 Item {
     id: root
     implicitWidth: 400
@@ -20,6 +20,7 @@ Item {
         defaultText: storeText
         currencyPriceText: currencyText
         currencyImage: currencyIcon
+        adText: adCaption
     }
 
     Button {
@@ -85,6 +86,7 @@ Item {
                     spacing: Theme.spaceS / 2
                     // A play mark: the ad is watched before anything is given.
                     Canvas {
+                        visible: control.enabled
                         width: 44
                         height: 48
                         anchors.verticalCenter: parent.verticalCenter
@@ -100,10 +102,13 @@ Item {
                         }
                     }
                     Caption {
+                        id: adCaption
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, pill.width - 2 * Theme.spaceS - (control.enabled ? 66 : 0))
+                        horizontalAlignment: Text.AlignHCenter
                         term: "Shop/Watch_Ad"
                         maximumLineCount: 1
-                        color: Theme.onAccent
+                        color: control.enabled ? Theme.onAccent : Theme.disabledText
                     }
                 }
             }

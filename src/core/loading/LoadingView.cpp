@@ -50,7 +50,7 @@ void LoadingView::SetLoadingProgress(std::shared_ptr<const AssetLoaderProgress> 
         [progress] { return static_cast<std::int32_t>(progress->ProgressPercent() * 100.0F); });
 }
 
-void LoadingView::ShowStartFailure(const std::string& reason) {
+void LoadingView::ShowStartFailure(const std::string& reasonTerm) {
     Show();
     // Another loading screen may have come up since; the player must read this one.
     if (Object() != nullptr && Object()->parentItem() != nullptr) {
@@ -67,7 +67,7 @@ void LoadingView::ShowStartFailure(const std::string& reason) {
         _progressView->Object()->setVisible(false);
     }
     if (_failureText != nullptr) {
-        _failureText->SetTerm(QStringLiteral("UI/Start_Failed"), {QString::fromStdString(reason)});
+        _failureText->SetTerm(QString::fromStdString(reasonTerm));
         _failureText->SetActive(true);
     }
 }

@@ -35,7 +35,7 @@ public:
     void SetLoadingProgress(std::shared_ptr<const AssetLoaderProgress> progress) override;
     /// Stays up at full opacity, in front of any other loading screen, with the failure text in place of the
     /// download progress.
-    void ShowStartFailure(const std::string& reason) override;
+    void ShowStartFailure(const std::string& reasonTerm) override;
 
     void ResetAlpha();
     void SetAlpha(double alpha);

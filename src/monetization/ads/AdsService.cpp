@@ -29,6 +29,7 @@ AdsService::AdsService(std::shared_ptr<ads::IAdNetwork> network, const std::shar
                        std::shared_ptr<IAudioPause> audioPause)
     : _network(std::move(network)), _audioPause(std::move(audioPause)) {
     _providers.emplace(AdsProviders::IronSource, std::make_unique<IronSourceProvider>(*_network, *settings));
+    CurrentProvider().ReadinessChanged.Connect(*this, [this] { ReadinessChanged.Emit(); });
 }
 
 base::Task<InitializeAdProviderResponse> AdsService::Initialize(base::CancellationToken token) {
@@ -56,6 +57,10 @@ base::Task<LoadUnitAdResponse> AdsService::LoadUnitAd(UnitAdType type, std::stri
 
 void AdsService::HideUnitAd(UnitAdType type, const std::string& unitId) {
     CurrentProvider().Hide(type, unitId);
+}
+
+bool AdsService::IsReady(UnitAdType type, const std::string& unitId) {
+    return CurrentProvider().IsLoaded(type, unitId);
 }
 
 } // namespace monetization

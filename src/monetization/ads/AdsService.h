@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Container.h"
+#include "base/Listener.h"
 #include "monetization/ads/AdsSettings.h"
 #include "monetization/ads/IAdsProvider.h"
 #include "monetization/ads/IAdsService.h"
@@ -13,7 +14,7 @@
 namespace monetization {
 
 /// The ads service over a table of ad-network providers; every operation goes to the current one.
-class AdsService final : public IAdsService {
+class AdsService final : public IAdsService, public base::Listener {
 public:
     using Inject = base::Deps<ads::IAdNetwork, AdsSettings, IAudioPause>;
 
@@ -36,6 +37,7 @@ public:
     base::Task<LoadUnitAdResponse> LoadUnitAd(UnitAdType type, std::string unitId,
                                               base::CancellationToken token) override;
     void HideUnitAd(UnitAdType type, const std::string& unitId) override;
+    bool IsReady(UnitAdType type, const std::string& unitId) override;
 
     IAdsProvider& CurrentProvider() { return *_providers.at(AdsProviders::IronSource); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Cancellation.h"
+#include "base/Signal.h"
 #include "base/Task.h"
 #include "monetization/ads/AdTypes.h"
 
@@ -18,6 +19,9 @@ public:
     virtual base::Task<LoadUnitAdResponse> Load(UnitAdType type, std::string unitId, base::CancellationToken token) = 0;
     virtual bool IsLoaded(UnitAdType type, const std::string& unitId) = 0;
     virtual void Hide(UnitAdType type, const std::string& unitId) = 0;
+
+    /// Raised whenever the network reports something that may change what `IsLoaded` answers.
+    base::Signal<> ReadinessChanged;
 };
 
 } // namespace monetization

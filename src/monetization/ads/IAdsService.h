@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Cancellation.h"
+#include "base/Signal.h"
 #include "base/Task.h"
 #include "monetization/ads/AdTypes.h"
 
@@ -24,6 +25,12 @@ public:
     virtual base::Task<LoadUnitAdResponse> LoadUnitAd(UnitAdType type, std::string unitId,
                                                       base::CancellationToken token) = 0;
     virtual void HideUnitAd(UnitAdType type, const std::string& unitId) = 0;
+    /// Whether an ad of the format is ready to show at the placement now.
+    virtual bool IsReady(UnitAdType type, const std::string& unitId) = 0;
+
+    /// Raised whenever an ad may have become ready or stopped being ready (loaded, failed to load, shown), so that
+    /// what offers an ad can tell the player whether one is there.
+    base::Signal<> ReadinessChanged;
 };
 
 } // namespace monetization

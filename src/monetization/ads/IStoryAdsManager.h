@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Task.h"
+
 namespace monetization {
 
 /// The rewarded ad that doubles the end-of-episode reward.
@@ -7,8 +9,10 @@ class IStoryAdsManager {
 public:
     virtual ~IStoryAdsManager() = default;
 
-    /// Starts the ad and returns at once; a watched ad grants the doubled reward of the active episode.
-    virtual void ShowRewarded() = 0;
+    /// Shows the ad; a watched ad grants the doubled reward of the active episode, and the grant goes on even if
+    /// nobody waits. True once the ad was watched; false when no ad played or it was closed early, which grants
+    /// nothing.
+    virtual base::Task<bool> ShowRewarded() = 0;
 };
 
 } // namespace monetization

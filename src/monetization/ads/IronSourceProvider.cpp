@@ -16,6 +16,20 @@ IronSourceProvider::IronSourceProvider(ads::IAdNetwork& network, AdsSettings set
     : _network(network), _settings(std::move(settings)) {
     _processors.emplace(UnitAdType::Interstitial, std::make_unique<ISInterstitialAdProcessor>(network));
     _processors.emplace(UnitAdType::RewardAd, std::make_unique<ISRewardedAdProcessor>(network));
+    WatchReadiness();
+}
+
+void IronSourceProvider::WatchReadiness() {
+    // From the start, apart from the processors' handlers: an ad may arrive before the processors are subscribed.
+    const auto watch = [this](auto&... events) {
+        (events.Connect(*this, [this](const auto&...) { ReadinessChanged.Emit(); }), ...);
+    };
+    auto& rewarded = _network.RewardedVideo;
+    watch(rewarded.AdAvailable, rewarded.AdUnavailable, rewarded.AdLoadFailed, rewarded.AdOpened, rewarded.AdShowFailed,
+          rewarded.AdClosed);
+    auto& interstitial = _network.Interstitial;
+    watch(interstitial.AdReady, interstitial.AdLoadFailed, interstitial.AdOpened, interstitial.AdShowFailed,
+          interstitial.AdClosed);
 }
 
 std::string IronSourceProvider::GetAppId() const {

@@ -32,6 +32,7 @@ private:
     void OnSdkInitializationCompletedEvent();
     base::Task<> InitializeProcessors(base::CancellationToken token);
     IUnitAdProcessor* Processor(UnitAdType type);
+    void WatchReadiness();
 
     ads::IAdNetwork& _network;
     AdsSettings _settings;

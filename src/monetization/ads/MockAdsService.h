@@ -24,6 +24,7 @@ public:
         co_return LoadUnitAdResponse(LoadUnitAdResponse::State::Success);
     }
     void HideUnitAd(UnitAdType, const std::string&) override {}
+    bool IsReady(UnitAdType, const std::string&) override { return true; }
 };
 
 } // namespace monetization

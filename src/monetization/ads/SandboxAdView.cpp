@@ -4,10 +4,13 @@
 
 namespace monetization {
 
-void SandboxAdView::Init(const QString& placement, std::function<void(bool)> closed) {
+void SandboxAdView::Init(const QString& rewardTerm, std::function<void(bool)> closed) {
     _closed = std::move(closed);
     _left = _seconds;
-    _placementText->SetText(placement);
+    _rewardText->SetActive(!rewardTerm.isEmpty());
+    if (!rewardTerm.isEmpty()) {
+        _rewardText->SetTerm(rewardTerm);
+    }
     _closeButton->SetTerm(SkipTerm);
     _closeButton->OnClick(this, [this] {
         if (auto closed = std::exchange(_closed, nullptr)) {
@@ -24,6 +27,8 @@ void SandboxAdView::OnFrame(Seconds deltaTime) {
     _left -= deltaTime.count();
     ShowLeft();
     if (Finished()) {
+        // The countdown has nothing more to say once the reward can be collected.
+        _countdownText->SetActive(false);
         _closeButton->SetTerm(CollectTerm);
     }
 }

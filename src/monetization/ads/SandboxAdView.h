@@ -8,12 +8,12 @@
 
 namespace monetization {
 
-/// The sandbox network's full-screen ad: a countdown, then a close button that collects the reward; closing before
-/// the countdown ends gives none.
+/// The sandbox network's full-screen ad: what it pays, a countdown, then a close button that collects the reward;
+/// closing before the countdown ends gives none.
 class SandboxAdView : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(scene::Label* countdownText MEMBER _countdownText REQUIRED)
-    Q_PROPERTY(scene::Label* placementText MEMBER _placementText REQUIRED)
+    Q_PROPERTY(scene::Label* rewardText MEMBER _rewardText REQUIRED)
     Q_PROPERTY(scene::Button* closeButton MEMBER _closeButton REQUIRED)
     Q_PROPERTY(double seconds MEMBER _seconds)
 
@@ -24,8 +24,9 @@ public:
 
     using Component::Component;
 
-    /// `closed` learns whether the ad ran to its end.
-    void Init(const QString& placement, std::function<void(bool)> closed);
+    /// `rewardTerm` says what the ad pays; with none the card says nothing of it. `closed` learns whether the ad ran
+    /// to its end.
+    void Init(const QString& rewardTerm, std::function<void(bool)> closed);
     bool Finished() const { return _left <= 0; }
 
 protected:
@@ -35,7 +36,7 @@ private:
     void ShowLeft();
 
     scene::Label* _countdownText = nullptr;
-    scene::Label* _placementText = nullptr;
+    scene::Label* _rewardText = nullptr;
     scene::Button* _closeButton = nullptr;
     double _seconds = 5;
     double _left = 5;

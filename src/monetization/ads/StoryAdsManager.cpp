@@ -11,16 +11,18 @@ StoryAdsManager::StoryAdsManager(std::shared_ptr<IAdsService> adsService,
                                  std::shared_ptr<rules::IServer> server)
     : _adsService(std::move(adsService)), _gameSessionService(std::move(gameSession)), _server(std::move(server)) {}
 
-void StoryAdsManager::ShowRewarded() {
-    base::Forget(ShowRewardedAsync());
-}
-
-base::Task<> StoryAdsManager::ShowRewardedAsync() {
+base::Task<bool> StoryAdsManager::ShowRewarded() {
     const auto shown = co_await _adsService->ShowRewarded(AdsService::RewardedPlacement(), {});
-    if (shown.Watched()) {
-        base::Forget(_server->TakeEndEpisodeReward(_gameSessionService->ActiveStoryId(),
-                                                   _gameSessionService->ActiveEpisodeId(), true));
+    if (!shown.Watched()) {
+        if (shown.Result == ShowUnitAdResponse::State::NotLoaded) {
+            // None was there when the player asked: the next tap may find one.
+            base::Forget(_adsService->LoadUnitAd(UnitAdType::RewardAd, AdsService::RewardedPlacement(), {}));
+        }
+        co_return false;
     }
+    base::Forget(_server->TakeEndEpisodeReward(_gameSessionService->ActiveStoryId(),
+                                               _gameSessionService->ActiveEpisodeId(), true));
+    co_return true;
 }
 
 } // namespace monetization

@@ -27,11 +27,9 @@ public:
     StoryAdsManager(std::shared_ptr<IAdsService> adsService, std::shared_ptr<core::IGameSessionService> gameSession,
                     std::shared_ptr<rules::IServer> server);
 
-    void ShowRewarded() override;
+    base::Task<bool> ShowRewarded() override;
 
 private:
-    base::Task<> ShowRewardedAsync();
-
     std::shared_ptr<IAdsService> _adsService;
     std::shared_ptr<core::IGameSessionService> _gameSessionService;
     std::shared_ptr<rules::IServer> _server;

@@ -1,5 +1,6 @@
 #include "monetization/ads/UnitAdProcessor.h"
 
+#include "base/Awaitables.h"
 #include "base/Log.h"
 #include "monetization/ads/Cancellable.h"
 
@@ -15,9 +16,12 @@ base::Task<LoadUnitAdResponse> UnitAdProcessor::Load(std::string unitId, base::C
     base::CompletionSource<LoadUnitAdResponse> source;
     _loadCompletionSource = source;
     NetworkLoad();
-    const auto result = co_await AwaitUnlessCancelled(source, token);
+    const auto result = co_await base::WithTimeout(AwaitUnlessCancelled(source, token), LoadTimeout);
     _loadCompletionSource.reset();
-    co_return result ? *result : LoadUnitAdResponse(LoadState::Failed);
+    if (!result) {
+        base::log::Warning("[Ads] the network left a load unanswered for {} s", LoadTimeout.count());
+    }
+    co_return result&&* result ? **result : LoadUnitAdResponse(LoadState::Failed);
 }
 
 base::Task<ShowUnitAdResponse> UnitAdProcessor::Show(std::string unitId, base::CancellationToken token) {

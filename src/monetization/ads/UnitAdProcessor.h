@@ -6,6 +6,7 @@
 #include "monetization/ads/IUnitAdProcessor.h"
 #include "platform/ads/IAdNetwork.h"
 
+#include <chrono>
 #include <optional>
 
 namespace monetization {
@@ -13,6 +14,10 @@ namespace monetization {
 /// What the interstitial and rewarded processors share: the two pending slots and how their waits end.
 class UnitAdProcessor : public IUnitAdProcessor, public base::Listener, public base::LifetimeBound {
 public:
+    /// How long a load waits for the network's answer before it answers Failed and frees its slot, so that a network
+    /// that never answers cannot keep every later load of the format at AlreadyLoading for the rest of the run.
+    static constexpr std::chrono::seconds LoadTimeout{30};
+
     base::Task<LoadUnitAdResponse> Load(std::string unitId, base::CancellationToken token) override;
     base::Task<ShowUnitAdResponse> Show(std::string unitId, base::CancellationToken token) override;
     void Hide(const std::string&) override {}

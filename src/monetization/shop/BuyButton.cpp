@@ -21,6 +21,14 @@ void BuyButton::Show(State state) {
     _defaultState->setVisible(state == State::Default);
     _currencyState->setVisible(state == State::Currency);
     _adState->setVisible(state == State::Ad);
+    // A pooled button set up again for an item of another kind must take taps again.
+    SetAdReady(true);
+}
+
+void BuyButton::SetAdReady(bool ready) {
+    _adReady = ready;
+    _button->SetInteractable(ready || _shown != State::Ad);
+    _adText->SetTerm(ready ? WatchAdTerm : AdLoadingTerm);
 }
 
 void BuyButton::Init(const protomodel::shop::ShopItemConfig& item, std::function<void()> clicked,

@@ -16,7 +16,7 @@ namespace monetization {
 class IShopController;
 
 /// A tile's price button, in one of three looks: a store price, a currency price with the currency's icon, or
-/// watch-an-ad.
+/// watch-an-ad, which says so and takes no tap while no ad is ready.
 class BuyButton : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* defaultState MEMBER _defaultState REQUIRED)
@@ -26,9 +26,13 @@ class BuyButton : public scene::Component {
     Q_PROPERTY(scene::Label* defaultText MEMBER _defaultText REQUIRED)
     Q_PROPERTY(scene::Label* currencyPriceText MEMBER _currencyPriceText REQUIRED)
     Q_PROPERTY(scene::Picture* currencyImage MEMBER _currencyImage REQUIRED)
+    Q_PROPERTY(scene::Label* adText MEMBER _adText REQUIRED)
 
 public:
     enum class State { Default = 0, Currency = 1, Ad = 2 };
+
+    static constexpr const char* WatchAdTerm = "Shop/Watch_Ad";
+    static constexpr const char* AdLoadingTerm = "Shop/Ad_Loading";
 
     using Component::Component;
 
@@ -38,6 +42,9 @@ public:
     void Init(const QString& text, std::function<void()> clicked);
 
     static State GetState(const protomodel::shop::ShopItemConfig& item);
+    /// The watch-an-ad look while an ad is, or is not, ready to show; the other looks ignore it.
+    void SetAdReady(bool ready);
+    bool AdReady() const { return _adReady; }
     base::Task<> SetCurrencyIcon(protomodel::shop::ShopItemConfig item);
 
     State Shown() const { return _shown; }
@@ -53,9 +60,11 @@ private:
     scene::Label* _defaultText = nullptr;
     scene::Label* _currencyPriceText = nullptr;
     scene::Picture* _currencyImage = nullptr;
+    scene::Label* _adText = nullptr;
     std::function<void()> _clicked;
     std::shared_ptr<IShopController> _shopController;
     State _shown = State::Default;
+    bool _adReady = true;
 };
 
 } // namespace monetization

@@ -22,6 +22,9 @@ base::Task<> ShopItemSlot::Init(const protomodel::shop::ShopItemConfig& item,
                                 std::shared_ptr<IShopController> shopController) {
     _shopItemConfig = item;
     _dispatcher = &dispatcher;
+    if (_adsService) {
+        _adsService->ReadinessChanged.Disconnect(*this);
+    }
     _adsService = std::move(adsService);
     _shopController = std::move(shopController);
     SetName(_shopItemConfig, config);
@@ -34,9 +37,19 @@ base::Task<> ShopItemSlot::Init(const protomodel::shop::ShopItemConfig& item,
         _shopItemConfig, [this, byAd] { byAd ? ShowAd() : OnPriceButtonClicked(); }, _shopController);
     Object()->setVisible(true);
     if (byAd) {
-        base::Forget(_adsService->LoadUnitAd(UnitAdType::RewardAd, model::AdUnitId(_shopItemConfig), {}));
+        _adsService->ReadinessChanged.Connect(*this, [this] { ShowAdReadiness(); });
+        ShowAdReadiness();
+        LoadAd();
     }
     co_return;
+}
+
+void ShopItemSlot::LoadAd() {
+    base::Forget(_adsService->LoadUnitAd(UnitAdType::RewardAd, model::AdUnitId(_shopItemConfig), {}));
+}
+
+void ShopItemSlot::ShowAdReadiness() {
+    _payButton->SetAdReady(_adsService->IsReady(UnitAdType::RewardAd, model::AdUnitId(_shopItemConfig)));
 }
 
 void ShopItemSlot::SetName(const protomodel::shop::ShopItemConfig& item, const protomodel::config::MetaConfig& config) {
@@ -77,6 +90,9 @@ base::Task<> ShopItemSlot::ShowAdAsync() {
     const auto shown = co_await _adsService->ShowRewarded(model::AdUnitId(_shopItemConfig), {});
     if (shown.Watched()) {
         OnPriceButtonClicked();
+    } else if (shown.Result == ShowUnitAdResponse::State::NotLoaded) {
+        // The player asked for an ad and there was none: ask the network for one again.
+        LoadAd();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Listener.h"
 #include "base/Task.h"
 #include "model/proto/config/config.pm.h"
 #include "monetization/shop/BuyButton.h"
@@ -23,8 +24,9 @@ class IAdsService;
 class IShopController;
 
 /// A shop tile for one item: its amount, its icon and its price button. A tile whose item has an ad unit shows a
-/// rewarded ad on any click and asks to buy the item only once the ad was watched; it never buys by itself.
-class ShopItemSlot : public scene::Component, public IShopItemSlot {
+/// rewarded ad on any click and asks to buy the item only once the ad was watched; it never buys by itself. Its price
+/// button shows whether an ad is ready, and a tap on the tile while none is asks the network for one again.
+class ShopItemSlot : public scene::Component, public IShopItemSlot, public base::Listener {
     Q_OBJECT
     Q_PROPERTY(scene::Picture* icon MEMBER _icon REQUIRED)
     Q_PROPERTY(scene::Button* itemButton MEMBER _itemButton REQUIRED)
@@ -52,6 +54,8 @@ protected:
     void OnItemClicked();
     void ShowAd();
     base::Task<> ShowAdAsync();
+    void LoadAd();
+    void ShowAdReadiness();
 
     scene::Picture* _icon = nullptr;
     scene::Button* _itemButton = nullptr;

@@ -3,6 +3,7 @@
 #include "base/Awaitables.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace ads {
 namespace {
@@ -43,14 +44,21 @@ base::Task<> SandboxAdNetwork::Start() {
         co_return;
     }
     co_await Frames(_behaviour.answerFrames);
-    if (!_initialized) {
-        _initialized = true;
-        Sdk.SdkInitializationCompleted.Emit();
+    if (_initialized) {
+        co_return;
+    }
+    _initialized = true;
+    Sdk.SdkInitializationCompleted.Emit();
+    LoadRewardedVideo();
+    if (std::exchange(_interstitialAsked, false)) {
+        LoadInterstitial();
     }
 }
 
 void SandboxAdNetwork::LoadInterstitial() {
-    if (_initialized && !_interstitialLoading) {
+    if (!_initialized) {
+        _interstitialAsked = true;
+    } else if (!_interstitialLoading) {
         base::Forget(LoadInterstitialLater());
     }
 }
@@ -68,6 +76,7 @@ base::Task<> SandboxAdNetwork::LoadInterstitialLater() {
 }
 
 void SandboxAdNetwork::LoadRewardedVideo() {
+    // Before the start-up has finished there is nothing to do: the network fetches a rewarded video once started.
     if (_initialized && !_rewardedLoading && !_rewardedReady) {
         base::Forget(LoadRewardedLater());
     }

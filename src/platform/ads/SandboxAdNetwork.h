@@ -7,7 +7,9 @@
 namespace ads {
 
 /// An ad network run locally: ads "load" a few frames after they are asked for and are shown by the presenter,
-/// a full-screen card marked as a sandbox. Tests can make loads fail and the start-up never finish.
+/// a full-screen card marked as a sandbox. As a real network does, it takes the loads asked for before its start-up
+/// has finished once it has, and fetches a rewarded video by itself as soon as it has started. Tests can make loads
+/// fail and the start-up never finish.
 class SandboxAdNetwork final : public base::LifetimeBound, public IAdNetwork {
 public:
     struct Behaviour {
@@ -56,6 +58,7 @@ private:
     bool _rewardedReady = false;
     bool _interstitialLoading = false;
     bool _rewardedLoading = false;
+    bool _interstitialAsked = false;
     bool _bannerHidden = false;
     int _shown = 0;
 };

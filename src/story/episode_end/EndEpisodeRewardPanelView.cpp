@@ -42,9 +42,20 @@ void EndEpisodeRewardPanelView::TakeReward() {
 }
 
 void EndEpisodeRewardPanelView::TakeDoubleReward() {
-    // The ad runs on by itself and grants the doubled reward only once watched.
-    _storyAdsManager->ShowRewarded();
-    _panel->setVisible(false);
+    base::Forget(TakeDoubleRewardAsync());
+}
+
+base::Task<> EndEpisodeRewardPanelView::TakeDoubleRewardAsync() {
+    // While the ad is up, a second tap must not start another nor take the single reward beside the doubled one.
+    _confirmButton->SetInteractable(false);
+    _doublingRewardButton->SetInteractable(false);
+    const bool watched = co_await _storyAdsManager->ShowRewarded();
+    _confirmButton->SetInteractable(true);
+    _doublingRewardButton->SetInteractable(true);
+    // Without a watched ad nothing was granted: the reward stays on offer.
+    if (watched) {
+        _panel->setVisible(false);
+    }
 }
 
 } // namespace story

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Container.h"
+#include "base/Task.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Component.h"
 
@@ -22,7 +23,8 @@ namespace story {
 /// The episode's reward on the end-of-episode window: take it, or watch an ad to take it doubled.
 ///
 /// The panel shows whenever the window shows on an episode whose reward is still untaken, so every episode of a
-/// session offers its own reward; either button puts it away.
+/// session offers its own reward; taking it, or a watched ad, puts it away. When no ad plays, or the player closes
+/// it early, the reward stays on offer.
 class EndEpisodeRewardPanelView : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* panel MEMBER _panel REQUIRED)
@@ -46,6 +48,7 @@ private:
     bool IsRewardTaken() const;
     void TakeReward();
     void TakeDoubleReward();
+    base::Task<> TakeDoubleRewardAsync();
 
     QQuickItem* _panel = nullptr;
     scene::Button* _confirmButton = nullptr;

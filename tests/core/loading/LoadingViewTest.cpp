@@ -140,13 +140,13 @@ TEST_F(LoadingViewTest, AFailedStartStaysOnScreenAndSaysWhyInPlaceOfTheProgress)
     GetCanvas().Place(laterCanvas, scene::Layer::Loading);
     GetScene().Instantiate(Load("LoadingScreen")->Component(), laterCanvas);
 
-    view->ShowStartFailure("the catalogue could not be read");
+    view->ShowStartFailure(StartFailure::DataTerm);
     Frames(60);
     EXPECT_GT(canvas->z(), laterCanvas->z()) << "a loading screen that came up later does not hide the failure";
     EXPECT_DOUBLE_EQ(Opacity(), 1);
     EXPECT_TRUE(Active());
     EXPECT_TRUE(failure->isVisible());
-    EXPECT_EQ(failure->Text(), QStringLiteral("UI/Start_Failed: the catalogue could not be read"));
+    EXPECT_EQ(failure->Text(), QStringLiteral("UI/Start_Failed_Data: "));
     EXPECT_FALSE(progressView->Object()->isVisible());
 }
 

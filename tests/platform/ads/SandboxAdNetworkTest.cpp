@@ -54,12 +54,10 @@ TEST_F(SandboxAdNetworkTest, RewardedVideoIsRewardedOnlyWhenWatchedToTheEnd) {
     _network.SetMetaData("child_directed", "true");
     _network.Init("0a1b2c3d4",
                   {IronSourceAdUnits::RewardedVideo, IronSourceAdUnits::Interstitial, IronSourceAdUnits::Banner});
-    _network.LoadRewardedVideo(); // before the start-up finished: nothing happens
-    Frames(5);
-    _network.LoadRewardedVideo();
-    EXPECT_FALSE(_network.IsRewardedVideoAvailable()) << "an ad arrives on a later frame";
-    Frames(5);
-    ASSERT_TRUE(_network.IsRewardedVideoAvailable());
+    Frames(4);
+    EXPECT_FALSE(_network.IsRewardedVideoAvailable()) << "an ad arrives some frames after the start";
+    Frames(4);
+    ASSERT_TRUE(_network.IsRewardedVideoAvailable()) << "fetched by the network itself once started";
     _network.ShowRewardedVideo("Rewarded");
     EXPECT_FALSE(_network.IsRewardedVideoAvailable());
     Frames(5);
@@ -76,13 +74,27 @@ TEST_F(SandboxAdNetworkTest, RewardedVideoIsRewardedOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(_presenter.presented, 2);
 }
 
+TEST_F(SandboxAdNetworkTest, LoadsAskedForBeforeTheStartAreTakenOnceStarted) {
+    Transcript interstitials;
+    _network.Interstitial.AdReady.Connect(interstitials, [&](AdInfo) { interstitials.lines.push_back("ready"); });
+    _network.Init("0a1b2c3d4", {IronSourceAdUnits::RewardedVideo, IronSourceAdUnits::Interstitial});
+    _network.LoadRewardedVideo();
+    _network.LoadRewardedVideo();
+    _network.LoadInterstitial();
+    Frames(10);
+    EXPECT_EQ(_log.lines, (std::vector<std::string>{"initialized", "available"})) << "one fetch for every ask";
+    EXPECT_EQ(interstitials.lines, (std::vector<std::string>{"ready"}));
+    EXPECT_TRUE(_network.IsInterstitialReady());
+}
+
 TEST_F(SandboxAdNetworkTest, FailingLoadsAndASilentStartUp) {
     _network.SetBehaviour({.answerFrames = 1, .initializes = true, .loadsFail = true});
     _network.Init("0a1b2c3d4", {IronSourceAdUnits::RewardedVideo});
-    Frames(2);
+    Frames(3);
     _network.LoadRewardedVideo();
     Frames(2);
-    EXPECT_EQ(_log.lines, (std::vector<std::string>{"initialized", "load failed", "unavailable"}));
+    EXPECT_EQ(_log.lines,
+              (std::vector<std::string>{"initialized", "load failed", "unavailable", "load failed", "unavailable"}));
 
     SandboxAdNetwork silent{_presenter};
     silent.SetBehaviour({.initializes = false});
