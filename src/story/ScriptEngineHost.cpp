@@ -199,6 +199,12 @@ void ScriptEngineHost::DestroyEngine() {
     _windowTemplates.clear();
 }
 
+std::string ScriptEngineHost::FileOf(std::string_view name, std::string_view locale) {
+    const std::string address = locale.empty() ? std::string(name) : std::string(locale) + "/" + std::string(name);
+    const assets::ManifestEntry* entry = _assets.Manifest().Find(address);
+    return entry == nullptr ? std::string() : entry->file;
+}
+
 std::optional<std::string> ScriptEngineHost::Find(std::string_view name, std::string_view locale) {
     const std::string address = locale.empty() ? std::string(name) : std::string(locale) + "/" + std::string(name);
     const assets::ContentManifest& manifest = _assets.Manifest();

@@ -52,6 +52,7 @@ public:
     void DestroyEngine() override;
 
     std::optional<std::string> Find(std::string_view name, std::string_view locale) override;
+    std::string FileOf(std::string_view name, std::string_view locale) override;
 
 private:
     assets::Template* FindTemplate(std::string_view address) const;

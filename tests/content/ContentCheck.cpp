@@ -445,7 +445,8 @@ private:
                         for (const auto& fault : script->Notes()) {
                             Problem("[{}] {}", locale, script::ScriptError::Describe(fault));
                         }
-                        for (const auto& fault : stageCheck(*script)) {
+                        for (auto fault : stageCheck(*script)) {
+                            fault.file = script->File();
                             Problem("[{}] {}", locale, script::ScriptError::Describe(fault));
                         }
                         CheckScript(engine, *script, locale, story, *episode, *stage);
@@ -487,8 +488,9 @@ private:
     };
 
     template <typename... Args> void Fault(const Place& at, fmt::format_string<Args...> format, Args&&... args) {
-        Problem("[{}] script \"{}\", line {}: {}", at.locale, at.script.Name(), at.line,
-                fmt::format(format, std::forward<Args>(args)...));
+        Problem("[{}] {}", at.locale,
+                script::ScriptError::Describe(
+                    {at.script.Name(), at.line, fmt::format(format, std::forward<Args>(args)...), at.script.File()}));
     }
 
     void Jump(script::Engine& engine, const Place& at, const std::string& text) {
@@ -701,6 +703,12 @@ std::optional<std::string> ManifestScripts::Find(std::string_view name, std::str
         return std::nullopt;
     }
     return ReadFile(_manifest.FilePath(*entry).toStdString());
+}
+
+std::string ManifestScripts::FileOf(std::string_view name, std::string_view locale) {
+    const assets::ManifestEntry* entry =
+        _manifest.Find(locale.empty() ? std::string(name) : fmt::format("{}/{}", locale, name));
+    return entry == nullptr ? std::string() : entry->file;
 }
 
 std::vector<std::string> ContentCheck::Run(const std::string& contentDir) {

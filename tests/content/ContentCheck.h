@@ -16,6 +16,7 @@ class ManifestScripts final : public script::IScriptSource {
 public:
     explicit ManifestScripts(const assets::ContentManifest& manifest) : _manifest(manifest) {}
     std::optional<std::string> Find(std::string_view name, std::string_view locale) override;
+    std::string FileOf(std::string_view name, std::string_view locale) override;
 
 private:
     const assets::ContentManifest& _manifest;

@@ -29,7 +29,7 @@ namespace script {
 
 base::Task<> Command::RunGeneratedScript(std::string name, std::string text, base::CancellationToken token) {
     // A command run by a generated script passes on the story's line that started it all.
-    ScriptPlace origin = _player->FaultOrigin().value_or(ScriptPlace{_script->Name(), _item->line});
+    ScriptPlace origin = _player->FaultOrigin().value_or(ScriptPlace{_script->Name(), _item->line, _script->File()});
     return _engine->RunScript(std::move(name), std::move(text), token, std::move(origin));
 }
 

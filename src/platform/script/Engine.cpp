@@ -96,11 +96,11 @@ void Engine::Assign(const std::vector<Assignment>& assignments) {
 }
 
 void Engine::ReportFault(const Script& script, int line, std::string cause) {
-    ReportFault(script.Name(), line, std::move(cause));
+    ReportFault({script.Name(), line, script.File()}, std::move(cause));
 }
 
-void Engine::ReportFault(std::string script, int line, std::string cause) {
-    ScriptError::Fault fault{std::move(script), line, std::move(cause)};
+void Engine::ReportFault(ScriptPlace place, std::string cause) {
+    ScriptError::Fault fault{std::move(place.script), place.line, std::move(cause), std::move(place.file)};
     base::log::Error("{}", ScriptError::Describe(fault));
     Faulted.Emit(fault);
 }

@@ -117,7 +117,7 @@ public:
 
     /// A line failed; it is logged and the story goes on.
     void ReportFault(const Script& script, int line, std::string cause);
-    void ReportFault(std::string script, int line, std::string cause);
+    void ReportFault(ScriptPlace place, std::string cause);
     base::Signal<const ScriptError::Fault&> Faulted;
     /// Once per frame while the engine runs, with the frame's length.
     base::Signal<base::FrameClock::Duration> Updated;

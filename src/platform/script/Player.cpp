@@ -462,9 +462,9 @@ std::optional<std::size_t> Player::Chosen(const ChoiceOption& option) {
 
 void Player::ReportFault(const Script& script, int line, std::string cause) {
     if (_origin) {
-        _engine.ReportFault(_origin->script, _origin->line, std::move(cause));
+        _engine.ReportFault(*_origin, std::move(cause));
     } else {
-        _engine.ReportFault(script.Name(), line, std::move(cause));
+        _engine.ReportFault(script, line, std::move(cause));
     }
 }
 

@@ -376,6 +376,13 @@ Script Script::Parse(std::string name, std::string_view text) {
     return script;
 }
 
+void Script::SetFile(std::string file) {
+    _file = std::move(file);
+    for (auto& note : _notes) {
+        note.file = _file;
+    }
+}
+
 std::optional<std::size_t> Script::FindLabel(std::string_view label) const {
     auto found = _labels.find(std::string(label));
     if (found == _labels.end()) {

@@ -52,6 +52,10 @@ public:
     static Script Parse(std::string name, std::string_view text);
 
     const std::string& Name() const { return _name; }
+    /// Where the text lies, when its source tells it; empty for a script made at run time.
+    const std::string& File() const { return _file; }
+    /// Tells every fault and note of the script against its file too.
+    void SetFile(std::string file);
     const std::vector<Item>& Items() const { return _items; }
     /// The index of the first step after the label.
     std::optional<std::size_t> FindLabel(std::string_view label) const;
@@ -63,6 +67,7 @@ public:
 
 private:
     std::string _name;
+    std::string _file;
     std::vector<Item> _items;
     std::unordered_map<std::string, std::size_t> _labels;
     std::vector<std::string> _labelOrder;

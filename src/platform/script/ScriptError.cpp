@@ -22,6 +22,9 @@ std::string Join(const std::vector<ScriptError::Fault>& faults) {
 ScriptError::ScriptError(std::vector<Fault> faults) : std::runtime_error(Join(faults)), _faults(std::move(faults)) {}
 
 std::string ScriptError::Describe(const Fault& fault) {
+    if (!fault.file.empty()) {
+        return fmt::format("script \"{}\" ({}), line {}: {}", fault.script, fault.file, fault.line, fault.cause);
+    }
     return fmt::format("script \"{}\", line {}: {}", fault.script, fault.line, fault.cause);
 }
 

@@ -42,6 +42,13 @@ std::optional<std::size_t> SureNext(const Script& script, std::size_t index) {
     }
 }
 
+std::vector<ScriptError::Fault> WithFile(std::vector<ScriptError::Fault> faults, const std::string& file) {
+    for (auto& fault : faults) {
+        fault.file = file;
+    }
+    return faults;
+}
+
 } // namespace
 
 ScriptLibrary::ScriptLibrary(IScriptSource* source, const LocalizationManager& localization, Validator validator,
@@ -86,22 +93,25 @@ std::shared_ptr<const Script> ScriptLibrary::Load(std::string_view name) {
         return found->second;
     }
     std::optional<std::string> text;
+    std::string file;
     if (_source && locale != _localization.SourceLocale()) {
         text = _source->Find(name, locale);
+        file = text ? _source->FileOf(name, locale) : std::string();
     }
     if (_source && !text) {
         text = _source->Find(name, {});
+        file = text ? _source->FileOf(name, {}) : std::string();
     }
     if (!text) {
         throw std::runtime_error(fmt::format("there is no script named \"{}\"", name));
     }
-    auto script = Build(std::string(name), *text);
+    auto script = Build(std::string(name), *text, file);
     if (auto faults = FlowFaults(*script); !faults.empty()) {
-        throw ScriptError(std::move(faults));
+        throw ScriptError(WithFile(std::move(faults), file));
     }
     auto notes = script->Notes();
     if (_inspector) {
-        const auto found = _inspector(*script);
+        const auto found = WithFile(_inspector(*script), file);
         notes.insert(notes.end(), found.begin(), found.end());
     }
     for (const auto& note : notes) {
@@ -119,11 +129,25 @@ bool ScriptLibrary::Exists(std::string_view name) {
 }
 
 std::shared_ptr<const Script> ScriptLibrary::Build(std::string name, std::string_view text) const {
-    auto script = std::make_shared<const Script>(Script::Parse(std::move(name), text));
-    if (_validator) {
-        _validator(*script);
+    return Build(std::move(name), text, {});
+}
+
+std::shared_ptr<const Script> ScriptLibrary::Build(std::string name, std::string_view text,
+                                                   const std::string& file) const {
+    try {
+        auto parsed = std::make_shared<Script>(Script::Parse(std::move(name), text));
+        parsed->SetFile(file);
+        std::shared_ptr<const Script> script = std::move(parsed);
+        if (_validator) {
+            _validator(*script);
+        }
+        return script;
+    } catch (const ScriptError& error) {
+        if (file.empty()) {
+            throw;
+        }
+        throw ScriptError(WithFile(error.Faults(), file));
     }
-    return script;
 }
 
 } // namespace script

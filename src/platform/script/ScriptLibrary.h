@@ -35,6 +35,8 @@ public:
     bool Exists(std::string_view name);
     /// A script made from a text at run time, not kept.
     std::shared_ptr<const Script> Build(std::string name, std::string_view text) const;
+    /// The same, for a script whose text lies in a file that its faults name.
+    std::shared_ptr<const Script> Build(std::string name, std::string_view text, const std::string& file) const;
     void Clear() { _loaded.clear(); }
 
 private:

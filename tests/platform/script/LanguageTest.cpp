@@ -1,5 +1,6 @@
 #include "ScriptTest.h"
 #include "platform/script/Expression.h"
+#include "platform/script/IScriptSource.h"
 #include "platform/script/Script.h"
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptLibrary.h"
@@ -109,6 +110,39 @@ TEST(ScriptParseTest, AnEmptyScriptOrAnEndlessLoopIsAFaultOfItsFlow) {
           "# spin\n@goto .{where}\n"}) {
         EXPECT_TRUE(faults(bounded).empty()) << bounded;
     }
+}
+
+// An author reads a script's faults against its file, which the story's source knows.
+TEST(ScriptParseTest, AScriptsFaultsAndNotesNameItsFile) {
+    class FileSource final : public IScriptSource {
+    public:
+        std::optional<std::string> Find(std::string_view name, std::string_view) override {
+            return name == "Broken" ? "Fine.\n@dance\n" : "Caf\xe9.\n";
+        }
+        std::string FileOf(std::string_view name, std::string_view) override {
+            return "stories/" + std::string(name) + ".txt";
+        }
+    } source;
+    // The engine's own check of each line's command, as the engine gives the library.
+    script::testing::TranscriptStage stage;
+    EngineOptions options;
+    options.stage = &stage;
+    options.scripts = &source;
+    Engine engine(options);
+    ScriptLibrary& library = engine.Scripts();
+    try {
+        library.Load("Broken");
+        ADD_FAILURE() << "a faulty script loaded";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "script \"Broken\" (stories/Broken.txt), line 2: there is no command @dance");
+    }
+    const auto noted = library.Load("Noted");
+    ASSERT_EQ(noted->Notes().size(), 1u);
+    EXPECT_EQ(noted->File(), "stories/Noted.txt");
+    EXPECT_EQ(
+        ScriptError::Describe(noted->Notes()[0]),
+        "script \"Noted\" (stories/Noted.txt), line 1: the line is not UTF-8 text; its stray bytes show as U+FFFD");
 }
 
 TEST(ScriptParseTest, ReportsEveryFaultyLineAtOnce) {
