@@ -46,7 +46,14 @@ AnswerCard {
         Row {
             anchors.centerIn: parent
             spacing: 10
-            Art { id: icon; width: 44; height: 44; color: "transparent"; anchors.verticalCenter: parent.verticalCenter }
+            Art {
+                id: icon
+                objectName: "personalityIcon"
+                width: 44
+                height: 44
+                tinted: true
+                anchors.verticalCenter: parent.verticalCenter
+            }
             Label {
                 id: value
                 objectName: "personalityValue"

@@ -15,6 +15,7 @@ Item {
         dropdown: stories
         contentPanel: rows
         optionTerms: ["Stories/StorySchool/Name", "Stories/StoryMovie/Name", "Stories/StoryMusic/Name"]
+        optionStories: ["StorySchool", "StoryMovie", "StoryMusic"]
         reputationView: Component {
             Item {
                 width: parent ? parent.width : 0
@@ -85,6 +86,14 @@ Item {
                 Rectangle { x: 23; y: -4; width: 36; height: 36; radius: 18; color: parent.ink; antialiasing: true }
             }
         }
+    }
+
+    // While the card is open a tap beside it closes it and does not move the story on.
+    MouseArea {
+        objectName: "reputationOutside"
+        anchors.fill: parent
+        visible: panel.visible
+        onClicked: open.click()
     }
 
     Card {

@@ -150,8 +150,8 @@ base::Task<> RootStoryState::Enter(std::shared_ptr<const core::RootStoryStateReq
 
 void RootStoryState::ReportFailedEntry(const std::exception_ptr& failure) {
     base::log::Error("{} the story could not be opened: {}", ActivatePrefix, Describe(failure));
-    base::Forget(
-        _uiService->SendNotification(EntryFailedTerm, std::nullopt, std::chrono::milliseconds(0), FailureToastTime));
+    base::Forget(_uiService->SendNotification(EntryFailedTerm, {}, std::nullopt, std::chrono::milliseconds(0),
+                                              FailureToastTime));
     // Queued behind the failing transition: the exit then undoes what the entry made and the menu takes over.
     if (_activeStoryConfig != nullptr) {
         base::Forget(_stateMachine->Fire(core::StateTrigger::ToRootMenu,

@@ -169,7 +169,9 @@ void ScriptEngineHost::ConfigureCharacters(const StageFile& stageFile) {
         config.resource = character.resource;
         config.bakedLookDirection = character.look;
         if (character.displayName.find('{') != std::string::npos) {
-            config.displayName = character.displayName; // filled in from the variables as each line prints
+            // Filled in from the variables as each line prints; until the heroine has a name, the catalogue's.
+            config.fallbackName = config.displayName;
+            config.displayName = character.displayName;
         } else if (!character.displayName.empty()) {
             config.displayName = terms->Translate(character.displayName).value_or(character.displayName);
         }

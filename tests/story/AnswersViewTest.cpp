@@ -128,7 +128,7 @@ TEST_F(AnswersViewTest, WhileAPaidAnswerIsBeingBoughtNoAnswerCanBeTaken) {
     EXPECT_EQ(Soft(), 30) << "paid once";
 }
 
-constexpr auto LockedChoice = R"(@set HiddenButtonVisibility = {open}
+constexpr auto LockedChoice = R"(@set HiddenButtonVisibility = {open}; HiddenButtonRequiredValue = 3
 @set LastCheckedPersonality = "{personality}"
 @set PersonalityValue = "-2"
 Vince: Tell the critics?
@@ -147,12 +147,17 @@ TEST_F(AnswersViewTest, AHiddenAnswerShowsItsPersonalityAndOpensOnlyWhenUnlocked
         std::string personality;
         QString shown;
         bool toast;
+        bool icon;
     };
-    const std::vector<Case> cases = {{"false", "Brave", "Tell the critics?", true},
-                                     {"true", "Brave", "Bold.", false},
-                                     {"\"\"", "Nobody", "Tell the critics?", true}};
+    const std::vector<Case> cases = {{"false", "Brave", "Tell the critics?", true, true},
+                                     {"true", "Brave", "Bold.", false, true},
+                                     {"\"\"", "Nobody", "Tell the critics?", true, false}};
+    GetScene().SetTranslator([](const QString& term, const QStringList&) {
+        return term == "Personalities/Brave/Title" ? QStringLiteral("Brave") : term;
+    });
     Start();
     int run = 0;
+    std::vector<QColor> tints;
     for (const auto& c : cases) {
         std::string text = LockedChoice;
         text.replace(text.find("{open}"), 6, c.open);
@@ -167,16 +172,40 @@ TEST_F(AnswersViewTest, AHiddenAnswerShowsItsPersonalityAndOpensOnlyWhenUnlocked
         ASSERT_NE(status, nullptr);
         EXPECT_THAT(status->Source().toString().toStdString(),
                     HasSubstr(c.shown == "Bold." ? "lock_open" : "lock_closed"));
+        // The icon itself takes the colour of the value; without one nothing shows in its place.
+        auto* icon = qobject_cast<scene::Picture*>(Find("personalityIcon"));
+        ASSERT_NE(icon, nullptr);
+        QQuickItem* image = nullptr;
+        for (auto* child : icon->childItems()) {
+            if (child->inherits("QQuickImage")) {
+                image = child;
+            } else {
+                EXPECT_FALSE(child->isVisible()) << "no flat square in place of the icon";
+            }
+        }
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->isVisible(), c.icon) << c.personality;
+        tints.push_back(icon->Color());
+        if (c.icon) {
+            EXPECT_THAT(image->property("source").toUrl().toString().toStdString(),
+                        HasSubstr("?tint=" + icon->Color().name(QColor::HexRgb).mid(1).toStdString()));
+            EXPECT_EQ(image->property("status").toInt(), 1) << "Image.Ready";
+        }
         Seen();
         TapAnswer("The truth");
         EXPECT_EQ(Shown(), c.shown) << c.open;
         if (c.toast) {
             TapAnswer("The truth");
-            EXPECT_EQ(Seen(), (Lines{"toast Notifications/Hidden_Answer_Locked icon '' after 0 ms for 10000 ms",
-                                     "toast Notifications/Hidden_Answer_Locked icon '' after 0 ms for 10000 ms"}));
+            const std::string toast = "toast Notifications/Hidden_Answer_Locked (" +
+                                      std::string(c.icon ? "brave" : "nobody") +
+                                      ", 3, -2) icon '' after 0 ms for 10000 ms";
+            EXPECT_EQ(Seen(), (Lines{toast, toast})) << "the personality, the value it needs and hers";
             TapAnswer("Nothing");
         }
     }
+    ASSERT_EQ(tints.size(), 3u);
+    EXPECT_NE(tints[0], tints[1]) << "enough and not enough tint the icon apart";
+    EXPECT_EQ(tints[0], tints[2]);
 }
 
 constexpr auto TimedChoice = R"(Vince: Quick!

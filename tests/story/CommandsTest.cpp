@@ -22,7 +22,7 @@ TEST_F(CommandsTest, PersonalitiesChangeAreReadAndBranchTheStory) {
 @getPersonality characterId:KQ personalityId:Kind
 Kind is {PersonalityValue} for {LastCheckedPersonality}.
 @getPersonality characterId:KQ personalityId:Wise
-Still {PersonalityValue} for {LastCheckedPersonality}.
+Unmoved is {PersonalityValue} for {LastCheckedPersonality}.
 @PersonalitiesComparison CharacterId:KQ Personality1Id:Brave Personality2Id:Kind Path1Link:.braver Path2Link:.kinder
 Not here.
 # braver
@@ -35,7 +35,7 @@ No value, no jump.
 )");
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Kind is 5 for Kind."}));
     Tap();
-    EXPECT_EQ(Seen(), (Lines{"Dialogue: Still 5 for Kind."}));
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Unmoved is 0 for Wise."})) << "nothing of the last check is left";
     Tap();
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Kinder."}));
     Tap();

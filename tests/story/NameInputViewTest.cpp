@@ -78,6 +78,12 @@ protected:
         TapOn(Confirm());
         Seconds(0.5);
     }
+    void Restore(const nlohmann::json& saved) {
+        auto restore = host->Engine()->State().Restore(saved);
+        Settle([&] { return restore.IsDone(); });
+        ASSERT_TRUE(restore.IsDone());
+        restore.Result();
+    }
 
     std::unique_ptr<localization::LocalizationManager> localization;
     FakeKeyboard keyboard;
@@ -241,15 +247,29 @@ TEST_F(NameInputViewTest, ASavedGameKeepsTheTypedNameAndLoadingItPutsItBackInThe
     Ask("@input G_PlayerName value:Characters/Vince", "later");
     TypeKeys("Rex");
 
-    auto restore = host->Engine()->State().Restore(saved);
-    Settle([&] { return restore.IsDone(); });
-    ASSERT_TRUE(restore.IsDone());
-    restore.Result();
+    Restore(saved);
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Field().Text(), "Mia");
     Submit();
     EXPECT_EQ(Name(), "Mia");
     EXPECT_EQ(Shown(), "Hello, Mia.");
+}
+
+TEST_F(NameInputViewTest, ASavedGameAtTheNameWindowBringsBackItsSuggestion) {
+    StartWithInput();
+    Ask("@input G_PlayerName value:Characters/MoviesKQ", "saved", AndYou);
+    const nlohmann::json saved = host->Engine()->State().Capture();
+    Submit();
+    Ask("@input G_PlayerName value:Characters/Vince", "later");
+
+    Restore(saved);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Field().Text(), "");
+    EXPECT_EQ(Field().Placeholder(), "Quinn");
+    EXPECT_TRUE(Confirm().IsInteractable()) << "an empty field takes the suggestion";
+    Submit();
+    EXPECT_EQ(Name(), "Quinn");
+    EXPECT_EQ(Shown(), "Hello, Quinn.");
 }
 
 TEST_F(NameInputViewTest, TheSpeakersPlateIsFittedToEachNameItShows) {

@@ -84,5 +84,22 @@ TEST_F(ReputationPanelViewTest, OpeningClosingAndOpeningAgainShowsEachEntryOnce)
     EXPECT_EQ(rows->childItems().size(), 2) << "the rows of the first opening are gone";
 }
 
+TEST_F(ReputationPanelViewTest, OpensOnThePlayedStoryAndATapBesideTheCardOnlyClosesIt) {
+    session.story = "StoryMovie";
+    ShowPanelTemplate({{"School_KQMelanie", 5}, {"Movie_KQVince", -3}});
+    TapOpen();
+    EXPECT_EQ(Stories().Index(), 1);
+    EXPECT_THAT(Rows(), ElementsAre("Movie_KQVince -3"));
+
+    auto* outside = Find("reputationOutside");
+    ASSERT_NE(outside, nullptr) << "the stage under the open card takes no tap";
+    Draw();
+    QTest::mouseClick(&window->Native(), Qt::LeftButton, {}, QPoint(270, 900));
+    Settle(2);
+    EXPECT_EQ(Find("reputationPanel"), nullptr);
+    EXPECT_THAT(view->Rows(), IsEmpty());
+    EXPECT_EQ(Find("reputationOutside"), nullptr);
+}
+
 } // namespace
 } // namespace story::testing

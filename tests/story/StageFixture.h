@@ -51,6 +51,7 @@ public:
         catalogue.Character("MoviesKQ", true, {"Brave", "Kind"}).Character("Vince", false);
         catalogue.Story("StoryMovie", "MoviesKQ", {"Movie_E1"});
         catalogue.config.personalities.At("Brave").Icon = "PersonalityBraveIcon";
+        catalogue.config.personalities.At("Brave").Title = "Personalities/Brave/Title";
         terms.texts["Characters/MoviesKQ"] = "Quinn";
         terms.texts["Characters/Vince"] = "Vince";
         session->story = "StoryMovie";

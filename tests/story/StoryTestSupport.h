@@ -58,9 +58,11 @@ private:
 class FakeUIService final : public core::testing::QuietUIService {
 public:
     explicit FakeUIService(script::testing::Transcript& transcript) : _transcript(transcript) {}
-    base::Task<> SendNotification(QString textTerm, std::optional<std::string> iconAddress,
+    base::Task<> SendNotification(QString textTerm, QStringList textArguments, std::optional<std::string> iconAddress,
                                   std::chrono::milliseconds delay, std::chrono::milliseconds appearanceTime) override {
-        _transcript.Add(fmt::format("toast {} icon '{}' after {} ms for {} ms", textTerm.toStdString(),
+        const std::string arguments =
+            textArguments.isEmpty() ? "" : " (" + textArguments.join(QStringLiteral(", ")).toStdString() + ")";
+        _transcript.Add(fmt::format("toast {}{} icon '{}' after {} ms for {} ms", textTerm.toStdString(), arguments,
                                     iconAddress.value_or(""), delay.count(), appearanceTime.count()));
         co_return;
     }

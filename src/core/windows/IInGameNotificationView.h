@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace core {
@@ -14,8 +15,10 @@ public:
     virtual ~IInGameNotificationView() = default;
 
     virtual QQuickItem* SceneObject() const = 0;
-    /// The text is a localisation term; without an icon the template's own stays.
-    virtual void SetValues(const QString& text, std::shared_ptr<const assets::Sprite> icon) = 0;
+    /// The text is a localisation term, with `arguments` in its placeholders; without an icon the template's own
+    /// stays.
+    virtual void SetValues(const QString& text, const QStringList& arguments,
+                           std::shared_ptr<const assets::Sprite> icon) = 0;
 };
 
 } // namespace core

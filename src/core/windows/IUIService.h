@@ -38,10 +38,11 @@ public:
     virtual base::Task<bool> ShowPurchaseConfirmationWindow(std::string shopItemId,
                                                             protomodel::shop::ShopItemConfig itemConfig) = 0;
     virtual base::Task<> ShowShopWindow(std::string shopCategory, TransitionSource source) = 0;
-    /// Removes the toast on screen, waits `delay`, shows the text term (with the sprite at `iconKey` when given)
-    /// for `appearanceTime`, then removes it again; both times are game time.
-    virtual base::Task<> SendNotification(QString textKey, std::optional<std::string> iconKey,
-                                          std::chrono::milliseconds delay,
+    /// Removes the toast on screen, waits `delay`, shows the text term with `textArguments` in its placeholders
+    /// (and the sprite at `iconKey` when given) for `appearanceTime`, then removes it again; both times are game
+    /// time.
+    virtual base::Task<> SendNotification(QString textKey, QStringList textArguments,
+                                          std::optional<std::string> iconKey, std::chrono::milliseconds delay,
                                           std::chrono::milliseconds appearanceTime) = 0;
     /// Both release the shared record: every alert, toast and confirmation on screen goes.
     virtual void HideEndEpisodeRewardPanel() = 0;

@@ -7,8 +7,9 @@
 
 namespace core {
 
-void InGameNotificationView::SetValues(const QString& text, std::shared_ptr<const assets::Sprite> icon) {
-    _notificationText->SetTerm(text);
+void InGameNotificationView::SetValues(const QString& text, const QStringList& arguments,
+                                       std::shared_ptr<const assets::Sprite> icon) {
+    _notificationText->SetTerm(text, arguments);
     if (icon != nullptr) {
         _notificationIcon->SetSource(assets::SpriteImageProvider::UrlOf(*icon));
     }

@@ -28,7 +28,8 @@ public:
     using Component::Component;
 
     QQuickItem* SceneObject() const override { return Object(); }
-    void SetValues(const QString& text, std::shared_ptr<const assets::Sprite> icon) override;
+    void SetValues(const QString& text, const QStringList& arguments,
+                   std::shared_ptr<const assets::Sprite> icon) override;
 
 protected:
     void OnStarted() override;

@@ -159,7 +159,7 @@ base::Task<> UIService::ShowShopWindow(std::string shopCategory, TransitionSourc
     view->Init(std::move(shopCategory), source);
 }
 
-base::Task<> UIService::SendNotification(QString textKey, std::optional<std::string> iconKey,
+base::Task<> UIService::SendNotification(QString textKey, QStringList textArguments, std::optional<std::string> iconKey,
                                          std::chrono::milliseconds delay, std::chrono::milliseconds appearanceTime) {
     ReleaseWindows();
     co_await base::Delay(delay);
@@ -173,7 +173,7 @@ base::Task<> UIService::SendNotification(QString textKey, std::optional<std::str
         auto [window, view] = MakeWindow<IInGameNotificationView>(windowTemplate, Placement::OnTop);
         Record(windowTemplate, window);
         _windowRecord->AddResource(icon);
-        view->SetValues(textKey, icon);
+        view->SetValues(textKey, textArguments, icon);
     } catch (...) {
         _assetProvider->ReleaseAsset(icon);
         throw;

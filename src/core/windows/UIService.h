@@ -45,8 +45,8 @@ public:
     base::Task<bool> ShowPurchaseConfirmationWindow(std::string shopItemId,
                                                     protomodel::shop::ShopItemConfig itemConfig) override;
     base::Task<> ShowShopWindow(std::string shopCategory, TransitionSource source) override;
-    base::Task<> SendNotification(QString textKey, std::optional<std::string> iconKey, std::chrono::milliseconds delay,
-                                  std::chrono::milliseconds appearanceTime) override;
+    base::Task<> SendNotification(QString textKey, QStringList textArguments, std::optional<std::string> iconKey,
+                                  std::chrono::milliseconds delay, std::chrono::milliseconds appearanceTime) override;
     void HideEndEpisodeRewardPanel() override;
     void HidePurchaseConfirmationWindow() override;
     void UnsubscribeListener(const base::Listener& listener) override;

@@ -1,6 +1,31 @@
 #include "platform/assets/SpriteImageProvider.h"
 
+#include <QColor>
+#include <cstring>
+
 namespace assets {
+
+namespace {
+
+/// Multiplies every pixel, alpha included, by the colour.
+QImage Tinted(const QImage& image, const QColor& tint) {
+    QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto scale = [](int channel, int by) { return channel * by / 255; };
+    const int red = tint.red() * tint.alpha() / 255;
+    const int green = tint.green() * tint.alpha() / 255;
+    const int blue = tint.blue() * tint.alpha() / 255;
+    for (int y = 0; y < tinted.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (int x = 0; x < tinted.width(); ++x) {
+            const QRgb pixel = line[x];
+            line[x] = qRgba(scale(qRed(pixel), red), scale(qGreen(pixel), green), scale(qBlue(pixel), blue),
+                            scale(qAlpha(pixel), tint.alpha()));
+        }
+    }
+    return tinted;
+}
+
+} // namespace
 
 SpriteImageProvider::SpriteImageProvider(std::shared_ptr<const SpriteIndex> index)
     : QQuickImageProvider(QQuickImageProvider::Image), _index(std::move(index)) {}
@@ -14,6 +39,13 @@ QUrl SpriteImageProvider::UrlOf(const Asset& sprite) {
 }
 
 QImage SpriteImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const qsizetype query = id.lastIndexOf(QLatin1String(kTintQuery));
+    if (query >= 0) {
+        // Without its "#", which would end the address.
+        const QColor tint = QColor::fromString(QLatin1Char('#') + id.mid(query + qsizetype(std::strlen(kTintQuery))));
+        const QImage image = requestImage(id.left(query), size, requestedSize);
+        return tint.isValid() && !image.isNull() ? Tinted(image, tint) : image;
+    }
     const auto sprite = _index->Find(id);
     if (!sprite) {
         return {};

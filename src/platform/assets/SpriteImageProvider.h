@@ -11,6 +11,7 @@ namespace assets {
 
 /// Lets QML images show the loaded sprites: "image://sprites/<address>", drawn at the size the image asks for, so
 /// an SVG stays sharp. A sprite that is not loaded shows nothing: loading stays the asset system's business.
+/// "image://sprites/<address>?tint=<colour>" shows the sprite multiplied by the colour ("rrggbb" or "aarrggbb").
 class SpriteImageProvider final : public QQuickImageProvider {
 public:
     static constexpr const char* kProviderName = "sprites";
@@ -19,6 +20,7 @@ public:
 
     /// The image source that shows a loaded sprite.
     static QUrl UrlOf(const Asset& sprite);
+    static constexpr const char* kTintQuery = "?tint=";
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 

@@ -347,7 +347,7 @@ base::Task<> Player::Print(const Item& item, base::CancellationToken token) {
             } catch (const ExpressionError&) {
             }
             if (printed.author.empty()) {
-                printed.author = item.speaker;
+                printed.author = config.fallbackName.empty() ? item.speaker : config.fallbackName;
             }
         }
         if (!item.appearance.empty()) {

@@ -37,6 +37,8 @@ struct ActorConfig {
     std::string implementation = "Generic";
     /// The name printers show for a character's lines; the actor id when empty.
     std::string displayName;
+    /// Shown instead when the display name's variables fill it with nothing; the actor id when empty too.
+    std::string fallbackName;
     /// The resource the actor's look comes from; the actor id when empty.
     std::string resource;
     double pixelsPerUnit = 100;

@@ -4,6 +4,7 @@
 #include "core/windows/IUIService.h"
 #include "monetization/shop/IShopController.h"
 #include "platform/assets/Sprite.h"
+#include "platform/scene/Scene.h"
 #include "platform/script/Engine.h"
 #include "rules/server/IServer.h"
 
@@ -27,22 +28,21 @@ void HiddenAnswerButton::Construct(std::shared_ptr<core::IUIService> uiService,
 }
 
 void HiddenAnswerButton::OnStarted() {
-    std::string personality;
-    std::int32_t value = 0;
     if (script::Engine* engine = GetEngine()) {
         const script::Variables& variables = engine->GetVariables();
         _unlocked = variables.GetBool("HiddenButtonVisibility");
-        personality = variables.GetText("LastCheckedPersonality");
-        value = variables.GetInt("PersonalityValue");
+        _personality = variables.GetText("LastCheckedPersonality");
+        _value = variables.GetInt("PersonalityValue");
+        _requiredValue = variables.GetInt("HiddenButtonRequiredValue");
     }
     _unlockStatus->SetSource(_unlocked ? _okStatusSprite : _failStatusSprite);
-    _personalityValue->SetText(QString::number(value));
+    _personalityValue->SetText(QString::number(_value));
     _personalityIcon->SetColor(ValueColor());
     Q_EMIT valueColorChanged();
-    if (personality.empty()) {
+    if (_personality.empty()) {
         return;
     }
-    if (const auto* config = _server->Config()->personalities.TryGet(personality)) {
+    if (const auto* config = _server->Config()->personalities.TryGet(_personality)) {
         base::Forget(SetIconAsync(config->Icon));
     }
 }
@@ -61,8 +61,15 @@ void HiddenAnswerButton::OnClick() {
         PassTapOn();
         return;
     }
-    base::Forget(
-        _uiService->SendNotification(_notEnoughNotification, std::nullopt, NotificationDelay, NotificationTime));
+    QString title = QString::fromStdString(_personality);
+    if (const auto* config = _server->Config()->personalities.TryGet(_personality);
+        config != nullptr && !config->Title.empty() && OwnerScene() != nullptr) {
+        title = OwnerScene()->Translate(QString::fromStdString(config->Title));
+    }
+    // The title goes inside a sentence.
+    const QStringList arguments = {title.toLower(), QString::number(_requiredValue), QString::number(_value)};
+    base::Forget(_uiService->SendNotification(_notEnoughNotification, arguments, std::nullopt, NotificationDelay,
+                                              NotificationTime));
 }
 
 base::Task<> HiddenAnswerButton::ProcessPurchaseWindow() {

@@ -27,7 +27,8 @@ namespace story {
 
 /// An answer that stays locked until the script has unlocked it ("HiddenButtonVisibility"), showing the value of
 /// the personality it depends on ("LastCheckedPersonality", "PersonalityValue"). Look and lock are read once, when
-/// the button starts; a tap on a locked answer only tells the player so.
+/// the button starts; a tap on a locked answer only tells the player so, naming the personality, the value that
+/// the script asks for ("HiddenButtonRequiredValue") and the value she has.
 class HiddenAnswerButton : public AnswerButton {
     Q_OBJECT
     Q_PROPERTY(scene::Picture* unlockStatus MEMBER _unlockStatus REQUIRED)
@@ -37,7 +38,8 @@ class HiddenAnswerButton : public AnswerButton {
     Q_PROPERTY(QUrl failStatusSprite MEMBER _failStatusSprite)
     Q_PROPERTY(QColor enoughColor MEMBER _enoughColor)
     Q_PROPERTY(QColor notEnoughColor MEMBER _notEnoughColor)
-    /// A term of the "Notifications/" group.
+    /// A term of the "Notifications/" group, with the personality's title in {0}, the value asked for in {1} and
+    /// the value shown in {2}.
     Q_PROPERTY(QString notEnoughNotification MEMBER _notEnoughNotification)
     /// The colour the template gives the value's text.
     Q_PROPERTY(QColor valueColor READ ValueColor NOTIFY valueColorChanged)
@@ -78,6 +80,9 @@ private:
     QColor _notEnoughColor{Qt::gray};
     QString _notEnoughNotification;
     bool _unlocked = false;
+    std::string _personality;
+    std::int32_t _value = 0;
+    std::int32_t _requiredValue = 0;
     std::shared_ptr<assets::Sprite> _icon;
     std::shared_ptr<core::IUIService> _uiService;
     std::shared_ptr<monetization::IShopController> _shopController;

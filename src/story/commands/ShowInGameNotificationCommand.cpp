@@ -9,8 +9,8 @@ base::Task<> ShowInGameNotificationCommand::Execute(base::CancellationToken) {
     if (!iconKey.Value().empty()) {
         icon = iconKey.Value();
     }
-    base::Forget(
-        UIService()->SendNotification(QString::fromStdString(textKey.Value()), std::move(icon), Delay, AppearanceTime));
+    base::Forget(UIService()->SendNotification(QString::fromStdString(textKey.Value()), {}, std::move(icon), Delay,
+                                               AppearanceTime));
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #include "story/hud/RepuatationPanelView.h"
 
 #include "base/Awaitables.h"
+#include "core/session/IGameSessionService.h"
 #include "platform/scene/Scene.h"
 #include "rules/server/IServer.h"
 #include "story/hud/CharacterReputationView.h"
@@ -27,6 +28,14 @@ void RepuatationPanelView::OnCreated() {
         options.push_back(OwnerScene() != nullptr ? OwnerScene()->Translate(term) : term);
     }
     _dropdown->SetOptions(options);
+}
+
+void RepuatationPanelView::OnStarted() {
+    const int played = _optionStories.indexOf(QString::fromStdString(_session->ActiveStoryId()));
+    if (played >= 0) {
+        _dropdown->SetIndex(played);
+    }
+    base::Forget(ListenOnceProfileIsThere());
 }
 
 base::Task<> RepuatationPanelView::ListenOnceProfileIsThere() {

@@ -2,6 +2,7 @@
 
 #include "base/Container.h"
 #include "base/Task.h"
+#include "core/session/IGameSessionService.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Dropdown.h"
@@ -33,13 +34,18 @@ class RepuatationPanelView : public scene::Component {
     Q_PROPERTY(QQuickItem* contentPanel MEMBER _contentPanel REQUIRED)
     /// The terms of the dropdown's options, one per story in the order above.
     Q_PROPERTY(QStringList optionTerms MEMBER _optionTerms)
+    /// The story of each option, in the same order: the panel opens on the story being played.
+    Q_PROPERTY(QStringList optionStories MEMBER _optionStories)
 
 public:
-    using Inject = base::Deps<rules::IServer>;
+    using Inject = base::Deps<rules::IServer, core::IGameSessionService>;
 
     explicit RepuatationPanelView(QObject* parent = nullptr) : scene::Component(parent) {}
 
-    void Construct(std::shared_ptr<rules::IServer> server) { _server = std::move(server); }
+    void Construct(std::shared_ptr<rules::IServer> server, std::shared_ptr<core::IGameSessionService> session) {
+        _server = std::move(server);
+        _session = std::move(session);
+    }
 
     /// The open button's click: opens the panel with fresh rows, or closes it and drops them.
     void ShowPanel();
@@ -54,7 +60,7 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnStarted() override { base::Forget(ListenOnceProfileIsThere()); }
+    void OnStarted() override;
 
 private:
     base::Task<> ListenOnceProfileIsThere();
@@ -66,7 +72,9 @@ private:
     QQmlComponent* _reputationView = nullptr;
     QQuickItem* _contentPanel = nullptr;
     QStringList _optionTerms;
+    QStringList _optionStories;
     std::shared_ptr<rules::IServer> _server;
+    std::shared_ptr<core::IGameSessionService> _session;
     std::vector<QPointer<QQuickItem>> _values;
 };
 

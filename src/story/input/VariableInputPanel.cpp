@@ -155,7 +155,8 @@ void VariableInputPanel::SerializeState(script::StateMap& state) const {
     state.Set(StateKey, {{"VariableName", _variableName},
                          {"SummaryText", ""},
                          {"InputFieldText", _inputField->Text().toStdString()},
-                         {"PlayOnSubmit", _playOnSubmit}});
+                         {"PlayOnSubmit", _playOnSubmit},
+                         {"PlaceholderTerm", _inputField->PlaceholderTerm().toStdString()}});
 }
 
 void VariableInputPanel::DeserializeState(const script::StateMap& state) {
@@ -166,6 +167,12 @@ void VariableInputPanel::DeserializeState(const script::StateMap& state) {
     _variableName = record->value("VariableName", "");
     _inputField->SetText(QString::fromStdString(record->value("InputFieldText", "")));
     _playOnSubmit = record->value("PlayOnSubmit", true);
+    // The suggestion too, so that the window comes back as it was left; saves made before it was kept keep the
+    // one on screen.
+    if (const auto placeholder = record->find("PlaceholderTerm");
+        placeholder != record->end() && placeholder->is_string()) {
+        _inputField->SetPlaceholderTerm(QString::fromStdString(placeholder->get<std::string>()));
+    }
 }
 
 } // namespace story

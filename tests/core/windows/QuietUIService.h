@@ -16,7 +16,7 @@ public:
         co_return false;
     }
     base::Task<> ShowShopWindow(std::string, TransitionSource) override { co_return; }
-    base::Task<> SendNotification(QString, std::optional<std::string>, std::chrono::milliseconds,
+    base::Task<> SendNotification(QString, QStringList, std::optional<std::string>, std::chrono::milliseconds,
                                   std::chrono::milliseconds) override {
         co_return;
     }

@@ -65,7 +65,7 @@ protected:
     }
     /// Sends a toast and runs until it is on screen; answers the task that removes it in the end.
     base::Task<> Toast(std::optional<std::string> icon = std::nullopt, std::chrono::milliseconds appearance = 4000ms) {
-        auto task = service->SendNotification(QStringLiteral("UI/Please_Wait"), std::move(icon), 0ms, appearance);
+        auto task = service->SendNotification(QStringLiteral("UI/Please_Wait"), {}, std::move(icon), 0ms, appearance);
         Step(0.05);
         EXPECT_TRUE(QTest::qWaitFor([&] {
             base::MainLoop::Main().Drain();
@@ -295,7 +295,7 @@ TEST_F(UIServiceTest, AWindowWhoseTemplateDoesNotLoadFailsItsTaskAndShowsNothing
         {"Shop", [&] { return service->ShowShopWindow("", TransitionSource::FromMenu); }},
         {"WaitingScreen", [&] { return Ignore(service->ShowWaitingWindow()); }},
         {"InGameNotificationWindow",
-         [&] { return service->SendNotification(QStringLiteral("UI/Yes"), std::nullopt, 0ms, 4000ms); }},
+         [&] { return service->SendNotification(QStringLiteral("UI/Yes"), {}, std::nullopt, 0ms, 4000ms); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);

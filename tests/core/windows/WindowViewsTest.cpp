@@ -94,7 +94,7 @@ TEST_F(WindowViewsTest, ToastHoldsForThreeSecondsThenFadesAndLetsTouchesThroughO
         if (!c.withGroup) {
             view->setProperty("canvas", QVariant::fromValue<scene::Group*>(nullptr));
         }
-        view->SetValues(QStringLiteral("UI/Please_Wait"), nullptr);
+        view->SetValues(QStringLiteral("UI/Please_Wait"), {}, nullptr);
 
         Step(0.0); // its first frame starts it
         Run(2.95);
@@ -122,14 +122,14 @@ TEST_F(WindowViewsTest, ToastShowsItsTextAndAGivenIconElseKeepsTheTemplateIcon) 
     const QUrl templateIcon = icon->Source();
     ASSERT_FALSE(templateIcon.isEmpty());
 
-    view->SetValues(QStringLiteral("UI/Please_Wait"), nullptr);
+    view->SetValues(QStringLiteral("UI/Please_Wait"), {}, nullptr);
     EXPECT_EQ(view->property("notificationText").value<scene::Label*>()->Text(), "Just a moment…");
     EXPECT_EQ(icon->Source(), templateIcon);
 
     auto load = assetSystem.LoadAsync("hard_currency", assets::AssetKind::Sprite);
     Finish(load);
     const auto sprite = std::static_pointer_cast<const assets::Sprite>(load.Result());
-    view->SetValues(QStringLiteral("UI/Yes"), sprite);
+    view->SetValues(QStringLiteral("UI/Yes"), {}, sprite);
     EXPECT_EQ(icon->Source(), QUrl(QStringLiteral("image://sprites/hard_currency")));
     assets::Release(*sprite);
 }
@@ -226,7 +226,7 @@ Rectangle {
     GetScene().Destroy(confirmation);
 
     QQuickItem* toast = Show("InGameNotificationWindow", false);
-    toast->findChild<InGameNotificationView*>()->SetValues(QStringLiteral("Notifications/ComeBack_Description"),
+    toast->findChild<InGameNotificationView*>()->SetValues(QStringLiteral("Notifications/ComeBack_Description"), {},
                                                            nullptr);
     Step();
     Draw();

@@ -67,5 +67,33 @@ TEST_F(SpriteImageProviderTest, QmlImagesShowLoadedSpritesAtTheSizeTheyAsk) {
     EXPECT_TRUE(provider->requestImage("Shop Atlas/coin", &size, {}).isNull());
 }
 
+TEST_F(SpriteImageProviderTest, ATintQueryMultipliesTheSpriteByItsColour) {
+    const auto atlasLoad = system->Load<SpriteAtlas>("Shop Atlas");
+    ASSERT_TRUE(WaitFor(atlasLoad));
+    auto* provider = dynamic_cast<QQuickImageProvider*>(engine.imageProvider("sprites"));
+    ASSERT_NE(provider, nullptr);
+    QSize size;
+    struct Case {
+        const char* tint;
+        QColor seen; // the coin is (200, 80, 60)
+    };
+    for (const Case& tint : {Case{"ffffff", QColor(200, 80, 60)}, Case{"808080", QColor(100, 40, 30)},
+                             Case{"ff0000", QColor(200, 0, 0)}, Case{"80ffffff", QColor(200, 80, 60, 128)}}) {
+        const QImage image = provider->requestImage(QStringLiteral("Shop Atlas/coin?tint=") + tint.tint, &size, {});
+        ASSERT_FALSE(image.isNull()) << tint.tint;
+        EXPECT_EQ(size, QSize(8, 8)) << tint.tint;
+        const QColor seen = image.pixelColor(3, 3);
+        for (const auto& [got, want] : {std::pair{seen.red(), tint.seen.red()},
+                                        {seen.green(), tint.seen.green()},
+                                        {seen.blue(), tint.seen.blue()},
+                                        {seen.alpha(), tint.seen.alpha()}}) {
+            EXPECT_NEAR(got, want, 2) << tint.tint;
+        }
+    }
+    EXPECT_FALSE(provider->requestImage("Shop Atlas/coin?tint=nonsense", &size, {}).isNull()) << "shown untinted";
+    EXPECT_TRUE(provider->requestImage("Missing?tint=808080", &size, {}).isNull());
+    Release(*atlasLoad.Result<SpriteAtlas>());
+}
+
 } // namespace
 } // namespace assets::test

@@ -36,11 +36,16 @@ TEST_F(PlayerTest, ANameWithAVariableShowsItsValueAsEachLinePrints) {
     ActorConfig heroine;
     heroine.displayName = "{G_PlayerName}";
     GetEngine().Characters().Configure("Kim", heroine);
-    Play("Kim: Who am I?\nKim: Right.\n");
+    heroine.fallbackName = "Kate";
+    GetEngine().Characters().Configure("KQ", heroine);
+    Play("Kim: Who am I?\nKQ: And me?\nKQ: Right.\n");
     EXPECT_EQ(Seen(), (Lines{"Dialogue: Kim: Who am I?", "Kim speaks", "Kim is silent"})) << "no name yet: the id";
+    Tap();
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Kate: And me?", "KQ speaks", "KQ is silent"}))
+        << "or the name it falls back on";
     GetEngine().GetVariables().Set("G_PlayerName", "Ash");
     Tap();
-    EXPECT_EQ(Seen(), (Lines{"Dialogue: Ash: Right.", "Kim speaks", "Kim is silent"}));
+    EXPECT_EQ(Seen(), (Lines{"Dialogue: Ash: Right.", "KQ speaks", "KQ is silent"}));
 }
 
 TEST_F(PlayerTest, ATapDuringTheRevealCompletesTheLineAndTheNextTapGoesOn) {
