@@ -9,6 +9,7 @@ Item {
     anchors.fill: parent
 
     EpisodeEndWindowView {
+        id: endView
         decisionsView: decisions
         buyNextEpisodeButton: buyNext
         nextEpisodeButton: next
@@ -134,15 +135,21 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                 }
 
+                // Once the reward is taken its card goes but keeps its room, so that nothing below it moves
+                // under the finger.
                 Rectangle {
-                    id: reward
-                    objectName: "rewardPanel"
+                    id: rewardCard
                     width: parent.width
                     height: rewardColumn.implicitHeight + 2 * Theme.spaceS
                     radius: Theme.radiusSmall
                     color: Theme.plum
                     border.width: 2
                     border.color: Theme.gold
+                    opacity: reward.visible ? 1 : 0
+                    enabled: reward.visible
+
+                    // What the reward panel shows and hides.
+                    Item { id: reward; objectName: "rewardPanel" }
 
                     Column {
                         id: rewardColumn
@@ -238,5 +245,12 @@ Item {
                 QuietButton { id: replay; objectName: "replayEpisode"; width: parent.width; term: "Story/Episode_End_Replay" }
             }
         }
+    }
+
+    // Takes the taps of a player still tapping through the last lines while the window comes up.
+    MouseArea {
+        objectName: "endSettling"
+        anchors.fill: parent
+        visible: endView.settling
     }
 }

@@ -79,7 +79,7 @@ public:
 
 // What the game's screens and commands name; story content provides the rest.
 const std::set<std::string> Windows = {"EpisodeEndWindow", "CustomizationUI"};
-const std::set<std::string> Printers = {"Dialogue", "HelpWindow"};
+const std::set<std::string> Printers = {"Dialogue", "Narrator", "HelpWindow"};
 const std::map<std::string, std::string> ReputationFilters = {
     {"StorySchool", "School_KQ"}, {"StoryMovie", "Movie_KQ"}, {"StoryMusic", "MusicKQ"}};
 

@@ -80,13 +80,21 @@ protected:
     }
 
     /// Plays the episode's last script up to the window, which follows its managed window on screen as on the stage.
-    void ReachTheEnd(const std::string& episode) {
+    /// Plays the episode's last script up to its end window, and on until the window takes taps unless told not to.
+    void ReachTheEnd(const std::string& episode, bool settled = true) {
         Begin();
         session.episode = episode;
         session.script = episode + "_Script2";
         host.scripts.Add(session.script, EndOfEpisode);
         playing = Engine().MainPlayer().PreloadAndPlay(session.script);
         Settle();
+        if (settled) {
+            Settle(60);
+        }
+    }
+    QPointF Where(const char* name) {
+        const QQuickItem* item = Find(QString::fromLatin1(name));
+        return item != nullptr ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
     }
     /// Starts the server and the engine and puts the story canvas and the window on screen, once.
     void Begin() {
@@ -304,6 +312,30 @@ TEST_F(EpisodeEndWindowTest, ReplayRestartsTheEpisodeAndReportsIt) {
     ReachTheEnd("School_E1");
     TapOn(ButtonNamed("replayEpisode"));
     EXPECT_THAT(analytics.events, ElementsAre("EpisodeRestarted StoryId=StorySchool EpisodeId=School_E1"));
+}
+
+TEST_F(EpisodeEndWindowTest, TapsThatComeWithTheWindowLandOnNothingAndTakingTheRewardMovesNoButton) {
+    ReachTheEnd("School_E1", false);
+    const auto before = Soft();
+    for (const char* button : {"replayEpisode", "takeReward", "doubleReward"}) {
+        TapOn(ButtonNamed(button));
+    }
+    Settle(2);
+    EXPECT_THAT(analytics.events, IsEmpty()) << "no replay";
+    EXPECT_EQ(Soft(), before);
+    EXPECT_EQ(storyAds.shown, 0);
+    ASSERT_TRUE(Shown("rewardPanel"));
+
+    Settle(60);
+    const QPointF next = Where("buyNextEpisode");
+    const QPointF replay = Where("replayEpisode");
+    TapOn(ButtonNamed("takeReward"));
+    Settle();
+    EXPECT_EQ(Soft(), before + 10);
+    EXPECT_FALSE(Shown("rewardPanel"));
+    EXPECT_EQ(Where("buyNextEpisode"), next);
+    EXPECT_EQ(Where("replayEpisode"), replay);
+    SaveScreenshot(QStringLiteral("episode_end_taken"));
 }
 
 TEST_F(EpisodeEndWindowTest, EveryEpisodeWithItsRewardUntakenOffersItOnce) {

@@ -1,5 +1,6 @@
 #include "story/episode_end/EpisodeEndWindowView.h"
 
+#include "base/Awaitables.h"
 #include "base/Log.h"
 #include "core/analytics/AnalyticsEventNames.h"
 #include "core/analytics/AnalyticsParameterNames.h"
@@ -133,9 +134,28 @@ void EpisodeEndWindowView::OnShown() {
     _episodeNumber->SetText(QString::number(_server->Config()->episodes.At(episodeId).episodeNumber));
     base::Forget(_uiService->EpisodeEndWindowShownRaiseEvent());
     UpdateNextEpisodeButtonState();
+    _settle.emplace(std::initializer_list<base::CancellationToken>{_tokenSource.Token()});
+    base::Forget(Settle(_settle->Token()));
+}
+
+base::Task<> EpisodeEndWindowView::Settle(base::CancellationToken token) {
+    SetSettling(true);
+    co_await base::Delay(SettlingTime, token);
+    SetSettling(false);
+}
+
+void EpisodeEndWindowView::SetSettling(bool settling) {
+    if (_settling != settling) {
+        _settling = settling;
+        Q_EMIT settlingChanged();
+    }
 }
 
 void EpisodeEndWindowView::OnHidden() {
+    if (_settle) {
+        _settle->Cancel();
+    }
+    SetSettling(false);
     _rateUsView->DestroyStars();
     _assetUnloader->Dispose();
     _uiService->HideEndEpisodeRewardPanel();

@@ -11,7 +11,9 @@
 #include "story/episode_end/RateUsView.h"
 
 #include <QUrl>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace core {
@@ -52,6 +54,9 @@ class EpisodeEndWindowView : public scene::Component {
     Q_PROPERTY(scene::Button* reloadButton MEMBER _reloadButton REQUIRED)
     Q_PROPERTY(story::RateUsView* rateUsView MEMBER _rateUsView REQUIRED)
     Q_PROPERTY(scene::Label* episodeNumber MEMBER _episodeNumber REQUIRED)
+    /// True for a moment after each show: the window takes no tap yet, so that the taps that went through the
+    /// episode's last lines land on nothing.
+    Q_PROPERTY(bool settling READ IsSettling NOTIFY settlingChanged)
     /// The app's page in the store, opened from a story's last episode.
 
 public:
@@ -66,8 +71,12 @@ public:
         base::Deps<core::IGameSessionService, rules::IServer, core::IUIService, core::IAssetUnloader,
                    monetization::IShopController, core::IAnalyticsService, monetization::IAdsService,
                    core::IAssetProvider, monetization::IDailyRewardsController, IScriptEngineHost, core::StorePage>;
+    static constexpr std::chrono::milliseconds SettlingTime{800};
+
     using Component::Component;
     ~EpisodeEndWindowView() override;
+
+    bool IsSettling() const { return _settling; }
 
     void Construct(std::shared_ptr<core::IGameSessionService> gameSession, std::shared_ptr<rules::IServer> server,
                    std::shared_ptr<core::IUIService> uiService, std::shared_ptr<core::IAssetUnloader> assetUnloader,
@@ -78,6 +87,9 @@ public:
                    std::shared_ptr<monetization::IDailyRewardsController> dailyRewardsController,
                    std::shared_ptr<IScriptEngineHost> engineHost, const std::shared_ptr<core::StorePage>& storePage);
 
+Q_SIGNALS:
+    void settlingChanged();
+
 protected:
     void OnEnabled() override;
     void OnStarted() override;
@@ -86,6 +98,8 @@ protected:
 private:
     void OnVisibilityChanged(bool visible);
     void OnShown();
+    base::Task<> Settle(base::CancellationToken token);
+    void SetSettling(bool settling);
     void OnHidden();
 
     bool IsLastEpisode() const;
@@ -127,6 +141,8 @@ private:
     base::CancellationSource _tokenSource;
     base::Listener _listener;
     bool _shown = false;
+    bool _settling = false;
+    std::optional<base::CancellationSource> _settle;
     /// A purchase of the next episode is running; taps on the buy button wait for it to end.
     bool _buying = false;
 };
