@@ -209,6 +209,16 @@ protected:
         return screen;
     }
 
+    /// Settles, then steps on while the window that has just come up takes no tap on the button yet.
+    e2e::Screen SettleFor(const QString& button) {
+        e2e::Screen screen = Settle();
+        for (int frame = 0; frame < settleFrames && screen.Button(button) == nullptr; frame += 2) {
+            Frames(2);
+            screen = Look();
+        }
+        return screen;
+    }
+
     bool Tap(const e2e::Screen& screen, const QString& button) {
         const e2e::Target* target = screen.Button(button);
         if (target == nullptr) {
@@ -354,7 +364,12 @@ protected:
         ASSERT_TRUE(Leave());
         EXPECT_EQ(Counted().ToJson(), counted) << "leaving changed the profile";
         ASSERT_TRUE(PlayTo([](const e2e::Screen& screen) { return screen.Shows(QStringLiteral("story")); }));
-        const e2e::Screen after = PlayTo(Showing(before.Kind())) ? Settle() : Look();
+        e2e::Screen after = PlayTo(Showing(before.Kind())) ? Settle() : Look();
+        // A window that has just come up takes taps only a moment later.
+        for (int frame = 0; frame < settleFrames && !(Sees(after) == left); frame += 2) {
+            Frames(2);
+            after = Look();
+        }
         EXPECT_EQ(Sees(after), left);
         EXPECT_EQ(Counted().ToJson(), counted) << "coming back counted something again";
     }
@@ -370,7 +385,7 @@ TEST_F(EpisodePlayTest, TheWholeStoryPlaysByTapsThroughEveryCommandAndKindOfAnsw
     ASSERT_EQ(Tickets(), 1);
     ASSERT_TRUE(PlayTo(Showing(QStringLiteral("episode-end")))) << "the first episode did not end";
     const auto popcornAtFirstEnd = Popcorn();
-    e2e::Screen end = Settle();
+    e2e::Screen end = SettleFor(takeReward);
     ASSERT_TRUE(Tap(end, takeReward));
     end = Settle();
     EXPECT_GT(Popcorn(), popcornAtFirstEnd) << "the episode's reward was not granted";
@@ -384,7 +399,7 @@ TEST_F(EpisodePlayTest, TheWholeStoryPlaysByTapsThroughEveryCommandAndKindOfAnsw
 
     // Without a ticket the end window sends the player to the ticket store, and back to buy the episode.
     ASSERT_TRUE(PlayTo(Showing(QStringLiteral("episode-end")))) << "the second episode did not end";
-    end = Settle();
+    end = SettleFor(takeReward);
     Tap(end, takeReward);
     ASSERT_TRUE(Tap(Settle(), buyNext));
     ASSERT_TRUE(PlayTo(Showing(QStringLiteral("buy-tickets")))) << "no ticket store without tickets";
@@ -410,7 +425,7 @@ TEST_F(EpisodePlayTest, TheWholeStoryPlaysByTapsThroughEveryCommandAndKindOfAnsw
     EXPECT_EQ(Tickets(), bought - 1);
 
     ASSERT_TRUE(PlayTo(Showing(QStringLiteral("episode-end")))) << "the last episode did not end";
-    end = Settle();
+    end = SettleFor(QStringLiteral("Story/Episode_End_Open_Store"));
     EXPECT_NE(end.Button(QStringLiteral("Story/Episode_End_Open_Store")), nullptr);
     EXPECT_EQ(end.Button(buyNext), nullptr);
     EXPECT_TRUE(StoredProfile().storyCompletionStatus.At(school.toStdString()));
@@ -451,7 +466,7 @@ TEST_F(EpisodePlayTest, LeavingAnywhereInAnEpisodeComesBackToTheSamePictureWithN
     ASSERT_TRUE(PlayTo(Showing(QStringLiteral("episode-end"))));
     LeaveAndComeBack("on the end window with its reward untaken");
     const auto popcorn = Popcorn();
-    ASSERT_TRUE(Tap(Settle(), takeReward));
+    ASSERT_TRUE(Tap(SettleFor(takeReward), takeReward));
     Settle();
     const auto rewarded = Popcorn();
     EXPECT_GT(rewarded, popcorn);
@@ -460,7 +475,7 @@ TEST_F(EpisodePlayTest, LeavingAnywhereInAnEpisodeComesBackToTheSamePictureWithN
 
     // A replay plays the episode again from its start, its decisions and personality changes taken back first.
     const auto counted = Counted();
-    ASSERT_TRUE(Tap(Settle(), replay));
+    ASSERT_TRUE(Tap(SettleFor(replay), replay));
     ASSERT_TRUE(PlayTo(Saying("The bell of Larkspur High")));
     ASSERT_TRUE(PlayTo(Showing(QStringLiteral("episode-end"))));
     Settle();

@@ -121,6 +121,9 @@ public:
                   {"layers", json::array({{{"name", "neutral"}, {"animations", json::array()}},
                                           {{"name", "happy"}, {"animations", {"smile"}}}})}};
         part1 = "@back Room\n"
+                "@printer Narrator\n"
+                "Morning.\n"
+                "@printer Dialogue\n"
                 "@bgm Theme\n"
                 "Hero.Happy: Hello.\n"
                 "@set G_AnswerId = \"Tiny_Paid\"\n"
@@ -209,7 +212,7 @@ TEST(TinyContent, EachKindOfFaultIsFoundAndNamed) {
     };
     const std::vector<Case> cases = {
         {"a line that does not parse", [&](TinyStory& c) { c.part1 += "@choice \"unclosed\n"; },
-         "script \"Tiny_E1_Part1\" (Tiny_E1_Part1.txt), line 15"},
+         "script \"Tiny_E1_Part1\" (Tiny_E1_Part1.txt), line 18"},
         {"an unknown command", [&](TinyStory& c) { c.part1 += "@dance\n"; }, "there is no command @dance"},
         {"a misspelt parameter", [&](TinyStory& c) { replace(c.part2, "Id:Hero.Happy", "ID:Hero.Happy"); },
          "@showChar has no parameter \"ID\""},

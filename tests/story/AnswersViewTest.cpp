@@ -191,6 +191,7 @@ TEST_F(AnswersViewTest, AHiddenAnswerShowsItsPersonalityAndOpensOnlyWhenUnlocked
                         HasSubstr("?tint=" + icon->Color().name(QColor::HexRgb).mid(1).toStdString()));
             EXPECT_EQ(image->property("status").toInt(), 1) << "Image.Ready";
         }
+        SaveScreenshot(QString::fromStdString("hidden-answer-" + c.personality + "-" + (c.toast ? "locked" : "open")));
         Seen();
         TapAnswer("The truth");
         EXPECT_EQ(Shown(), c.shown) << c.open;

@@ -77,6 +77,13 @@ public:
         catalogue.config.paidAnswers.Add(id, answer);
     }
     void SetSoft(std::int64_t amount) { Live().currencies.Set(1, amount); }
+    /// Saves what the window shows under the name when MATINEE_SCREENSHOT_DIR names a folder.
+    void SaveScreenshot(const QString& name) {
+        if (const QString folder = qEnvironmentVariable("MATINEE_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            Draw();
+            EXPECT_TRUE(window->Grab().save(folder + QStringLiteral("/") + name + QStringLiteral(".png")));
+        }
+    }
 
     void Start() {
         MakeHost();

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace story::testing {
 namespace {
@@ -241,6 +242,23 @@ TEST_F(StoryStageTest, TheFirstSceneShowsItsRealCast) {
     const QImage melanie = Picture();
     Keep(melanie, "school-4-melanie.png");
     EXPECT_GT(Figure("Melanie").center().x(), Figure("KQ").center().x());
+
+    // Whoever speaks stands in front of the others.
+    const auto z = [&](const char* id) {
+        double front = -1;
+        for (const QQuickItem* layer : Actors().childItems()) {
+            for (const QQuickItem* figure : layer->childItems()) {
+                if (figure->objectName() == QLatin1String(id) + QLatin1String(" actor")) {
+                    front = std::max(front, figure->z());
+                }
+            }
+        }
+        return front;
+    };
+    ASSERT_TRUE(TapUntil([&] { return Printed().author == "Kate"; }));
+    EXPECT_GT(z("KQ"), z("Melanie"));
+    ASSERT_TRUE(TapUntil([&] { return Printed().author == "Melanie"; }));
+    EXPECT_GT(z("Melanie"), z("KQ"));
 
     // The classroom follows the hallway, and the teacher is drawn from her skeleton.
     Player().JumpTo({"", "tour"});

@@ -177,6 +177,7 @@ void QuickStage::SetStartPositions() {
 
 QuickStage::~QuickStage() {
     CancelBoundCoroutines();
+    _speakers.reset();
     _actors.reset();
     if (_root) {
         _scene.Destroy(_root.data());
@@ -202,6 +203,22 @@ template <typename T> T* QuickStage::ComponentOn(QQuickItem* object) const {
         }
     }
     return nullptr;
+}
+
+void QuickStage::SetEngine(script::Engine* engine) {
+    _engine = engine;
+    // Dropping the listener ends the subscription without touching an engine that may already be gone.
+    _speakers.reset();
+    if (engine == nullptr) {
+        return;
+    }
+    _speakers = std::make_unique<base::Listener>();
+    engine->Characters().SpeakingChanged.Connect(*_speakers, [this](const std::string& id, bool speaking) {
+        // Figures stand close together on a phone; the one who speaks is never behind another.
+        if (speaking) {
+            _actors->BringToFront(id, script::ActorConfig::Kind::Character);
+        }
+    });
 }
 
 std::unique_ptr<script::IPrinterView> QuickStage::CreatePrinter(std::string_view name) {

@@ -54,8 +54,8 @@ public:
                std::shared_ptr<const StageFile> stageFile = nullptr);
     ~QuickStage() override;
 
-    /// The engine whose story a tap on the stage moves on.
-    void SetEngine(script::Engine* engine) { _engine = engine; }
+    /// The engine whose story a tap on the stage moves on; whoever of its characters speaks comes to the front.
+    void SetEngine(script::Engine* engine);
     /// Writes where characters stand on this screen, for a script that starts before the stage's first frame.
     void SetStartPositions();
     StoryStageView& View() const { return *_view; }
@@ -94,6 +94,7 @@ private:
     std::shared_ptr<const StageFile> _stageFile;
     std::unique_ptr<StageAudio> _audio;
     script::Engine* _engine = nullptr;
+    std::unique_ptr<base::Listener> _speakers;
 };
 
 } // namespace story
