@@ -73,7 +73,7 @@ void ListItem::AddToProfile(GrantContext& context) const {
         AddSimpleList(list, context);
         return;
     case ListType::Weighted:
-        AddWeightedDrop(list.items, list.dropCount, context);
+        AddWeightedList(list, context);
         return;
     case ListType::Independent:
         AddIndependentList(list, context);
@@ -101,6 +101,10 @@ void ListItem::AddSimpleList(const ItemListConfig& list, GrantContext& context) 
     for (const auto& entry : list.items) {
         AddEntry(entry, context);
     }
+}
+
+void ListItem::AddWeightedList(const ItemListConfig& list, GrantContext& context) const {
+    AddWeightedDrop(list.items, list.dropCount, context); // draws from a copy: the catalogue's list stays whole
 }
 
 void ListItem::AddWeightedDrop(std::vector<ItemConfig> candidates, std::int32_t dropCount,

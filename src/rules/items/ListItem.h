@@ -24,6 +24,7 @@ public:
 private:
     void AddEntry(const ItemConfig& entry, GrantContext& context) const;
     void AddSimpleList(const ItemListConfig& list, GrantContext& context) const;
+    void AddWeightedList(const ItemListConfig& list, GrantContext& context) const;
     void AddWeightedDrop(std::vector<ItemConfig> candidates, std::int32_t dropCount, GrantContext& context) const;
     void AddIndependentList(const ItemListConfig& list, GrantContext& context) const;
     void AddCosmeticList(const ItemListConfig& list, GrantContext& context) const;
