@@ -9,11 +9,16 @@ PoolCore::PoolCore(std::string name, const std::vector<EventInfo>& infos) : _nam
         if (_ready.contains(info.type)) {
             continue;
         }
-        Stack& stack = _ready.emplace(info.type, Stack{info.create, {}}).first->second;
-        for (int i = 0; i < info.prewarmCount; ++i) {
-            stack.free.push_back(Create(stack));
-        }
+        _ready.emplace(info.type, CreateStack(info));
     }
+}
+
+PoolCore::Stack PoolCore::CreateStack(const EventInfo& info) {
+    Stack stack{info.create, {}};
+    for (int i = 0; i < info.prewarmCount; ++i) {
+        stack.free.push_back(Create(stack));
+    }
+    return stack;
 }
 
 PoolCore::~PoolCore() = default;

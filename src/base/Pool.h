@@ -36,6 +36,8 @@ private:
         std::vector<IDispatchableEvent*> free;
     };
 
+    /// A stack holding the type's prewarmed objects.
+    Stack CreateStack(const EventInfo& info);
     IDispatchableEvent* Create(Stack& stack);
 
     std::string _name;
