@@ -27,12 +27,14 @@ RootStateMachine::RootStateMachine(std::shared_ptr<GameStateMachine> stateMachin
                                    std::shared_ptr<RootStateFactories> factories,
                                    std::shared_ptr<AssetLoaderProgress> loaderProgress,
                                    std::shared_ptr<assets::AssetSystem> assets, std::shared_ptr<scene::Window> window)
-    : StateMachineBase(std::move(stateMachine)), _factories(std::move(factories)),
-      _loaderProgress(std::move(loaderProgress)), _assets(std::move(assets)), _window(std::move(window)) {
-    Configure(StateID::RootMenu, StateTrigger::ToRootMenu, _factories->menu, m_rootMenuState);
-    Configure(StateID::RootStory, StateTrigger::ToRootStory, _factories->story, m_rootStoryState);
-    Configure(StateID::Settings, StateTrigger::ToSettings, _factories->settings, m_SettingsState);
-    Configure(StateID::ChooseStory, StateTrigger::ToChooseStoryState, _factories->chooseStory, m_ChooseStoryState);
+    : StateMachineBase(std::move(stateMachine)), _menuStateFactory(factories->menu),
+      _storyStateFactory(factories->story), _settingsStateFactory(factories->settings),
+      _chooseStoryStateFactory(factories->chooseStory), _loaderProgress(std::move(loaderProgress)),
+      _assets(std::move(assets)), _window(std::move(window)) {
+    Configure(StateID::RootMenu, StateTrigger::ToRootMenu, _menuStateFactory, m_rootMenuState);
+    Configure(StateID::RootStory, StateTrigger::ToRootStory, _storyStateFactory, m_rootStoryState);
+    Configure(StateID::Settings, StateTrigger::ToSettings, _settingsStateFactory, m_SettingsState);
+    Configure(StateID::ChooseStory, StateTrigger::ToChooseStoryState, _chooseStoryStateFactory, m_ChooseStoryState);
 }
 
 void RootStateMachine::Configure(StateID id, StateTrigger trigger, const StateFactory& make,

@@ -67,7 +67,10 @@ private:
     base::Task<> TryHideLoader();
     LoadingView* LiveLoadingView() const;
 
-    std::shared_ptr<RootStateFactories> _factories;
+    StateFactory _menuStateFactory;
+    StateFactory _storyStateFactory;
+    StateFactory _settingsStateFactory;
+    StateFactory _chooseStoryStateFactory;
     std::shared_ptr<AssetLoaderProgress> _loaderProgress;
     std::shared_ptr<assets::AssetSystem> _assets;
     std::shared_ptr<scene::Window> _window;
