@@ -54,13 +54,13 @@ void SkinUIPanel::OnCreated() {
     SetVisible(_customizationPanel, false);
 }
 
-void SkinUIPanel::Construct(std::shared_ptr<rules::IServer> server, std::shared_ptr<core::IAssetUnloader> unloader,
-                            std::shared_ptr<monetization::IShopController> shopController,
-                            std::shared_ptr<core::IUIService> uiService,
-                            std::shared_ptr<core::IGameSessionService> gameSession,
-                            std::shared_ptr<monetization::IBuyCurrencyViewController> buyCurrency,
-                            std::shared_ptr<core::IAnalyticsService> analytics,
-                            std::shared_ptr<assets::AssetSystem> assets, std::shared_ptr<IStoryScriptEngine> engine) {
+void SkinUIPanel::Init(std::shared_ptr<rules::IServer> server, std::shared_ptr<core::IAssetUnloader> unloader,
+                       std::shared_ptr<monetization::IShopController> shopController,
+                       std::shared_ptr<core::IUIService> uiService,
+                       std::shared_ptr<core::IGameSessionService> gameSession,
+                       std::shared_ptr<monetization::IBuyCurrencyViewController> buyCurrency,
+                       std::shared_ptr<core::IAnalyticsService> analytics, std::shared_ptr<assets::AssetSystem> assets,
+                       std::shared_ptr<IStoryScriptEngine> engine) {
     _server = std::move(server);
     _assetUnloader = std::move(unloader);
     _uiService = std::move(uiService);

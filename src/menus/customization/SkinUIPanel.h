@@ -76,12 +76,14 @@ public:
     using Component::Component;
     ~SkinUIPanel() override;
 
-    void Construct(std::shared_ptr<rules::IServer> server, std::shared_ptr<core::IAssetUnloader> unloader,
-                   std::shared_ptr<monetization::IShopController> shopController,
-                   std::shared_ptr<core::IUIService> uiService, std::shared_ptr<core::IGameSessionService> gameSession,
-                   std::shared_ptr<monetization::IBuyCurrencyViewController> buyCurrency,
-                   std::shared_ptr<core::IAnalyticsService> analytics, std::shared_ptr<assets::AssetSystem> assets,
-                   std::shared_ptr<IStoryScriptEngine> engine);
+    template <typename... Services> void Construct(Services... services) { Init(std::move(services)...); }
+    /// The screen's services, handed over when its template is made.
+    void Init(std::shared_ptr<rules::IServer> server, std::shared_ptr<core::IAssetUnloader> unloader,
+              std::shared_ptr<monetization::IShopController> shopController,
+              std::shared_ptr<core::IUIService> uiService, std::shared_ptr<core::IGameSessionService> gameSession,
+              std::shared_ptr<monetization::IBuyCurrencyViewController> buyCurrency,
+              std::shared_ptr<core::IAnalyticsService> analytics, std::shared_ptr<assets::AssetSystem> assets,
+              std::shared_ptr<IStoryScriptEngine> engine);
 
     /// Builds the screen for the character; a build asked for while one runs follows it.
     base::Task<> Show(std::string characterId);
