@@ -2,6 +2,8 @@
 
 #include "monetization/tickets/IDailyRewardsController.h"
 
+#include <QTime>
+
 namespace monetization {
 
 void DailyRewardsView::Init(std::shared_ptr<IDailyRewardsController> controller, base::CancellationToken token) {
@@ -40,13 +42,10 @@ QString DailyRewardsView::FormatRemaining(std::chrono::system_clock::duration re
     using namespace std::chrono;
     const auto magnitude = remaining < system_clock::duration::zero() ? -remaining : remaining;
     const auto totalSeconds = duration_cast<seconds>(magnitude).count();
-    const auto hours = (totalSeconds / 3600) % 24;
-    const auto minutes = (totalSeconds / 60) % 60;
-    const auto secs = totalSeconds % 60;
-    return QStringLiteral("%1:%2:%3")
-        .arg(hours, 2, 10, QLatin1Char('0'))
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(secs, 2, 10, QLatin1Char('0'));
+    // As "hh\:mm\:ss" writes a span: its hours within the day (whole days left out), minutes and seconds.
+    const QTime clock(static_cast<int>((totalSeconds / 3600) % 24), static_cast<int>((totalSeconds / 60) % 60),
+                      static_cast<int>(totalSeconds % 60));
+    return clock.toString(RemainTimeFormat);
 }
 
 float DailyRewardsView::Progress(std::chrono::system_clock::duration remaining) {

@@ -27,6 +27,8 @@ public:
     void Init(std::shared_ptr<IDailyRewardsController> controller, base::CancellationToken token) override;
 
     /// "hh:mm:ss" of the span's hours within the day, minutes and seconds, without a sign.
+    /// The toolkit's spelling of the span format "hh\:mm\:ss".
+    static constexpr QLatin1StringView RemainTimeFormat{"hh:mm:ss"};
     static QString FormatRemaining(std::chrono::system_clock::duration remaining);
     /// How far the 24-hour wait has come: 0 with a whole day left, above 1 once overdue.
     static float Progress(std::chrono::system_clock::duration remaining);
