@@ -116,10 +116,10 @@ private:
     std::vector<std::pair<std::string_view, Member>> _fields;
 };
 
-const PlainRecord<SkinTypeConfig> SkinTypeRecord{{"Id", &SkinTypeConfig::id},
-                                                 {"Name", &SkinTypeConfig::name},
-                                                 {"Image", &SkinTypeConfig::image},
-                                                 {"Priority", &SkinTypeConfig::priority}};
+const PlainRecord<SkinTypeConfig> ParseSkinType{{"Id", &SkinTypeConfig::id},
+                                                {"Name", &SkinTypeConfig::name},
+                                                {"Image", &SkinTypeConfig::image},
+                                                {"Priority", &SkinTypeConfig::priority}};
 const PlainRecord<EpisodeConfig> EpisodeRecord{{"EpisodeId", &EpisodeConfig::episodeId},
                                                {"Name", &EpisodeConfig::name},
                                                {"PreviewImage", &EpisodeConfig::previewImage},
@@ -129,17 +129,17 @@ const PlainRecord<EpisodeConfig> EpisodeRecord{{"EpisodeId", &EpisodeConfig::epi
                                                {"Reward", &EpisodeConfig::Reward},
                                                {"DoubleReward", &EpisodeConfig::DoubleReward},
                                                {"Duration", &EpisodeConfig::Duration}};
-const PlainRecord<ProductConfig> ProductRecord{{"Id", &ProductConfig::id},
-                                               {"Price", &ProductConfig::price},
-                                               {"GooglePlay", &ProductConfig::googlePlay},
-                                               {"AppStore", &ProductConfig::appStore}};
-const PlainRecord<ShopCategoryConfig> ShopCategoryRecord{
+const PlainRecord<ProductConfig> ParseProduct{{"Id", &ProductConfig::id},
+                                              {"Price", &ProductConfig::price},
+                                              {"GooglePlay", &ProductConfig::googlePlay},
+                                              {"AppStore", &ProductConfig::appStore}};
+const PlainRecord<ShopCategoryConfig> ParseShopCategory{
     {"Id", &ShopCategoryConfig::id}, {"Name", &ShopCategoryConfig::name}, {"Hidden", &ShopCategoryConfig::hidden}};
-const PlainRecord<KeyDecisionsConfig> KeyDecisionRecord{{"Id", &KeyDecisionsConfig::Id},
-                                                        {"Title", &KeyDecisionsConfig::Title},
-                                                        {"Description", &KeyDecisionsConfig::Description},
-                                                        {"Icon", &KeyDecisionsConfig::Icon}};
-const PlainRecord<HintConfig> HintRecord{{"Id", &HintConfig::id}, {"HintText", &HintConfig::hintText}};
+const PlainRecord<KeyDecisionsConfig> ParseKeyDecisionsConfig{{"Id", &KeyDecisionsConfig::Id},
+                                                              {"Title", &KeyDecisionsConfig::Title},
+                                                              {"Description", &KeyDecisionsConfig::Description},
+                                                              {"Icon", &KeyDecisionsConfig::Icon}};
+const PlainRecord<HintConfig> ParseHintsConfig{{"Id", &HintConfig::id}, {"HintText", &HintConfig::hintText}};
 
 Keyed<SkinConfig> ParseSkin(const JsonRecord& record) {
     const auto isDefault = CatalogueText::ParseFlag(record.TextOrEmpty("Default"));
@@ -158,7 +158,7 @@ Keyed<SkinConfig> ParseSkin(const JsonRecord& record) {
     return std::pair{skin.id, std::move(skin)};
 }
 
-Keyed<PaidAnswerConfig> ParsePaidAnswer(const JsonRecord& record) {
+Keyed<PaidAnswerConfig> ParsePaidAnswers(const JsonRecord& record) {
     PaidAnswerConfig answer;
     answer.id = record.Text("Id");
     answer.cost = record.Amount("Cost");
@@ -305,8 +305,8 @@ MetaConfig MetaConfigCreator::Convert(std::string_view text) const {
     }
     MetaConfig config;
     ArrayReader(root, "skins", "Id").Into(config.skins, ParseSkin);
-    ArrayReader(root, "skinTypes", "Id").Into(config.skinTypes, SkinTypeRecord);
-    ArrayReader(root, "paidAnswers", "Id").Into(config.paidAnswers, ParsePaidAnswer);
+    ArrayReader(root, "skinTypes", "Id").Into(config.skinTypes, ParseSkinType);
+    ArrayReader(root, "paidAnswers", "Id").Into(config.paidAnswers, ParsePaidAnswers);
     ArrayReader(root, "stories", "StoryId").Into(config.stories, [this](const JsonRecord& record) {
         return ParseStoryConfig(record, _terms);
     });
@@ -316,12 +316,12 @@ MetaConfig MetaConfigCreator::Convert(std::string_view text) const {
         config.dailyRewards.push_back(ParseDailyRewardConfig(record));
     });
     ArrayReader(root, "shopItems", "Id").Into(config.shopItems, ParseShopItem);
-    ArrayReader(root, "products", "Id").Into(config.products, ProductRecord);
+    ArrayReader(root, "products", "Id").Into(config.products, ParseProduct);
     ArrayReader(root, "itemLists", "Id").Into(config.itemLists, ParseItemLists);
-    ArrayReader(root, "shopCategories", "Id").Into(config.shopCategories, ShopCategoryRecord);
+    ArrayReader(root, "shopCategories", "Id").Into(config.shopCategories, ParseShopCategory);
     ArrayReader(root, "personalities", "Id").Into(config.personalities, ParseCharactersPersonalitiesConfig);
-    ArrayReader(root, "keyDecisions", "Id").Into(config.keyDecisions, KeyDecisionRecord);
-    ArrayReader(root, "hints", "Id").Into(config.hints, HintRecord);
+    ArrayReader(root, "keyDecisions", "Id").Into(config.keyDecisions, ParseKeyDecisionsConfig);
+    ArrayReader(root, "hints", "Id").Into(config.hints, ParseHintsConfig);
     return config;
 }
 
