@@ -152,11 +152,13 @@ void VariableInputPanel::RefreshSubmitButton() {
 
 void VariableInputPanel::SerializeState(script::StateMap& state) const {
     // The summary is never shown, so it is saved empty.
-    state.Set(StateKey, {{"VariableName", _variableName},
-                         {"SummaryText", ""},
-                         {"InputFieldText", _inputField->Text().toStdString()},
-                         {"PlayOnSubmit", _playOnSubmit},
-                         {"PlaceholderTerm", _inputField->PlaceholderTerm().toStdString()}});
+    const GameState saved{_variableName, "", _inputField->Text().toStdString(), _playOnSubmit,
+                          _inputField->PlaceholderTerm().toStdString()};
+    state.Set(StateKey, {{"VariableName", saved.VariableName},
+                         {"SummaryText", saved.SummaryText},
+                         {"InputFieldText", saved.InputFieldText},
+                         {"PlayOnSubmit", saved.PlayOnSubmit},
+                         {"PlaceholderTerm", *saved.PlaceholderTerm}});
 }
 
 void VariableInputPanel::DeserializeState(const script::StateMap& state) {
@@ -164,14 +166,21 @@ void VariableInputPanel::DeserializeState(const script::StateMap& state) {
     if (record == nullptr || !record->is_object()) {
         return;
     }
-    _variableName = record->value("VariableName", "");
-    _inputField->SetText(QString::fromStdString(record->value("InputFieldText", "")));
-    _playOnSubmit = record->value("PlayOnSubmit", true);
-    // The suggestion too, so that the window comes back as it was left; saves made before it was kept keep the
-    // one on screen.
+    GameState saved;
+    saved.VariableName = record->value("VariableName", "");
+    saved.InputFieldText = record->value("InputFieldText", "");
+    saved.PlayOnSubmit = record->value("PlayOnSubmit", true);
     if (const auto placeholder = record->find("PlaceholderTerm");
         placeholder != record->end() && placeholder->is_string()) {
-        _inputField->SetPlaceholderTerm(QString::fromStdString(placeholder->get<std::string>()));
+        saved.PlaceholderTerm = placeholder->get<std::string>();
+    }
+    _variableName = saved.VariableName;
+    _inputField->SetText(QString::fromStdString(saved.InputFieldText));
+    _playOnSubmit = saved.PlayOnSubmit;
+    // The suggestion too, so that the window comes back as it was left; saves made before it was kept keep the
+    // one on screen.
+    if (saved.PlaceholderTerm) {
+        _inputField->SetPlaceholderTerm(QString::fromStdString(*saved.PlaceholderTerm));
     }
 }
 

@@ -44,6 +44,16 @@ public:
     static constexpr auto ReturnDelay = std::chrono::milliseconds(1000);
     static constexpr const char* StateKey = "VariableInputPanel";
 
+    /// What the panel keeps in the engine's saved state, one per state map.
+    struct GameState {
+        std::string VariableName;
+        std::string SummaryText;
+        std::string InputFieldText;
+        bool PlayOnSubmit = true;
+        /// None in saves made before the suggestion was kept.
+        std::optional<std::string> PlaceholderTerm;
+    };
+
     explicit VariableInputPanel(QObject* parent = nullptr);
     ~VariableInputPanel() override;
 
