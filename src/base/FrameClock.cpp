@@ -14,6 +14,7 @@ FrameClock& FrameClock::Main() {
 }
 
 void FrameClock::Advance(Duration dt) {
+    Wake();
     MainLoop::Main().Drain();
     // Taken before anything resumes, so waits started during this frame belong to the next one.
     auto nextFrame = std::move(_nextFrame);
@@ -104,17 +105,20 @@ void FrameClock::RunEndOfFrame() {
     }
 }
 
-FrameClock::Subscription FrameClock::OnFrame(std::function<void(Duration)> update) {
+FrameClock::Subscription FrameClock::OnFrame(std::function<void(Duration)> update, std::function<bool()> busy) {
+    WorkArrives();
     auto alive = std::make_shared<bool>(true);
-    _updates.push_back({std::move(update), alive});
+    _updates.push_back({std::move(update), alive, std::move(busy)});
     return Subscription(std::move(alive));
 }
 
 void FrameClock::AtEndOfFrame(std::function<void()> work) {
+    WorkArrives();
     _endOfFrame.push_back({std::move(work), nullptr});
 }
 
 void FrameClock::Reset() {
+    _slept = nullptr;
     _now = Duration::zero();
     _frames = 0;
     std::erase_if(_timers, [](const auto& entry) { return !entry.second->pending; });
@@ -140,19 +144,70 @@ std::size_t FrameClock::PendingWaits() const {
     return count;
 }
 
+std::optional<FrameClock::Duration> FrameClock::UntilNextWork() const {
+    const auto waiting = [](const auto& waiter) { return waiter && waiter->pending; };
+    const bool nextFrame =
+        std::any_of(_nextFrame.begin(), _nextFrame.end(), waiting) ||
+        std::any_of(_conditions.begin(), _conditions.end(),
+                    [&](const Condition& entry) { return waiting(entry.waiter); }) ||
+        std::any_of(_endOfFrame.begin(), _endOfFrame.end(),
+                    [&](const EndOfFrameItem& item) { return !item.waiter || waiting(item.waiter); }) ||
+        std::any_of(_updates.begin(), _updates.end(),
+                    [](const Update& entry) { return *entry.alive && (!entry.busy || entry.busy()); });
+    if (nextFrame) {
+        return Duration::zero();
+    }
+    for (const auto& [deadline, waiter] : _timers) {
+        if (waiter->pending) {
+            return std::max(deadline - Now(), Duration::zero());
+        }
+    }
+    return std::nullopt;
+}
+
+void FrameClock::Sleep(std::function<Duration()> slept) {
+    Wake();
+    _slept = std::move(slept);
+}
+
+void FrameClock::Wake() {
+    if (_slept) {
+        _now += std::max(_slept(), Duration::zero());
+        _slept = nullptr;
+    }
+}
+
+void FrameClock::SetOnWork(std::function<void()> onWork) {
+    _onWork = std::move(onWork);
+}
+
+void FrameClock::RequestFrame() {
+    WorkArrives();
+}
+
+void FrameClock::WorkArrives() {
+    if (_slept && _onWork) {
+        _onWork();
+    }
+}
+
 void FrameClock::AddTimer(Duration deadline, std::shared_ptr<detail::Waiter> waiter) {
+    WorkArrives();
     _timers.emplace(deadline, std::move(waiter));
 }
 
 void FrameClock::AddNextFrame(std::shared_ptr<detail::Waiter> waiter) {
+    WorkArrives();
     _nextFrame.push_back(std::move(waiter));
 }
 
 void FrameClock::AddEndOfFrame(std::shared_ptr<detail::Waiter> waiter) {
+    WorkArrives();
     _endOfFrame.push_back({nullptr, std::move(waiter)});
 }
 
 void FrameClock::AddCondition(std::function<bool()> condition, std::shared_ptr<detail::Waiter> waiter) {
+    WorkArrives();
     _conditions.push_back({std::move(condition), std::move(waiter)});
 }
 

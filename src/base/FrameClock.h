@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace base {
@@ -52,13 +53,13 @@ public:
     /// Steps one frame of length dt (a negative dt counts as zero).
     void Advance(Duration dt);
 
-    /// Time since start (or since Reset), the sum of all advances.
-    Duration Now() const noexcept { return _now; }
+    /// Time since start (or since Reset), the sum of all advances and of the time slept.
+    Duration Now() const { return _slept ? _now + _slept() : _now; }
     std::uint64_t FrameCount() const noexcept { return _frames; }
 
     /// Calls the update with each frame's dt until the subscription ends; one added during a frame first runs in
-    /// the next.
-    [[nodiscard]] Subscription OnFrame(std::function<void(Duration)> update);
+    /// the next. While `busy` is given and says no, the update does not keep the clock awake.
+    [[nodiscard]] Subscription OnFrame(std::function<void(Duration)> update, std::function<bool()> busy = {});
 
     /// Runs the work once in the next end-of-frame phase (deferred destruction lives here).
     void AtEndOfFrame(std::function<void()> work);
@@ -68,6 +69,19 @@ public:
 
     /// How many coroutines wait on the clock (those already cancelled excluded).
     std::size_t PendingWaits() const;
+
+    /// How long until the clock has work: zero while anything waits for the next frame, the time to the earliest
+    /// delay, or nothing when only an outside event can give it work.
+    std::optional<Duration> UntilNextWork() const;
+    /// Lets the clock sleep: until Wake, `slept` tells how long it has slept, and Now counts that time.
+    void Sleep(std::function<Duration()> slept);
+    /// Ends a sleep, keeping the time slept.
+    void Wake();
+    bool Sleeping() const noexcept { return static_cast<bool>(_slept); }
+    /// Called when work arrives for the sleeping clock, before it is added, so that its loop wakes it.
+    void SetOnWork(std::function<void()> onWork);
+    /// Asks for frames on behalf of something the clock drives but does not see (an animation that starts).
+    void RequestFrame();
 
     // The waits of the awaitables.
     void AddTimer(Duration deadline, std::shared_ptr<detail::Waiter> waiter);
@@ -83,6 +97,7 @@ private:
     struct Update {
         std::function<void(Duration)> update;
         std::shared_ptr<bool> alive;
+        std::function<bool()> busy;
     };
     struct EndOfFrameItem {
         std::function<void()> work;
@@ -93,6 +108,7 @@ private:
     void RunConditions(std::vector<Condition> conditions);
     void RunUpdates(Duration dt);
     void RunEndOfFrame();
+    void WorkArrives();
 
     Duration _now{0};
     std::uint64_t _frames = 0;
@@ -101,6 +117,8 @@ private:
     std::vector<Condition> _conditions;
     std::vector<Update> _updates;
     std::vector<EndOfFrameItem> _endOfFrame;
+    std::function<Duration()> _slept;
+    std::function<void()> _onWork;
 };
 
 } // namespace base

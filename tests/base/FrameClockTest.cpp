@@ -5,6 +5,7 @@
 #include "base/MainLoop.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -177,6 +178,73 @@ INSTANTIATE_TEST_SUITE_P(Waits, ClockWaitCancellation,
                          ::testing::Values(TokenCase{"Delay", DelayLong}, TokenCase{"NextFrame", NextFrames},
                                            TokenCase{"EndOfFrame", EndOfFrames}, TokenCase{"WaitUntil", Never}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+Task<> Wait(FrameClock::Duration delay) {
+    co_await Delay(delay);
+}
+
+Task<> WaitForNextFrame() {
+    co_await NextFrame();
+}
+
+TEST_F(FrameClockTest, AsksForFramesOnlyWhileSomethingWaitsOnTheNextOne) {
+    EXPECT_EQ(Clock().UntilNextWork(), std::nullopt) << "an idle clock needs no frame at all";
+
+    Task<> delayed = Wait(2s);
+    EXPECT_EQ(Clock().UntilNextWork(), 2s);
+    Step(500ms);
+    EXPECT_EQ(Clock().UntilNextWork(), 1500ms);
+
+    bool busy = false;
+    int updates = 0;
+    auto frames = Clock().OnFrame([&](FrameClock::Duration) { ++updates; }, [&] { return busy; });
+    EXPECT_EQ(Clock().UntilNextWork(), 1500ms) << "an update with nothing to do keeps no one awake";
+    busy = true;
+    EXPECT_EQ(Clock().UntilNextWork(), 0ms);
+    busy = false;
+
+    Task<> nextFrame = WaitForNextFrame();
+    EXPECT_EQ(Clock().UntilNextWork(), 0ms);
+    Step();
+    EXPECT_TRUE(nextFrame.IsDone());
+    EXPECT_EQ(updates, 1) << "an idle update still runs in frames that others asked for";
+
+    frames.Reset();
+    Step(1500ms);
+    EXPECT_TRUE(delayed.IsDone());
+    EXPECT_EQ(Clock().UntilNextWork(), std::nullopt);
+}
+
+TEST_F(FrameClockTest, ASleepingClockCountsTheTimeSleptAndWakesForNewWork) {
+    int wakeUps = 0;
+    Clock().SetOnWork([&] {
+        ++wakeUps;
+        Clock().Wake();
+    });
+    FrameClock::Duration slept = 0ms;
+    Step(10ms);
+    Clock().Sleep([&] { return slept; });
+    slept = 3s;
+    EXPECT_EQ(Clock().Now(), 3010ms) << "time read during the sleep is the real time";
+
+    // A delay asked for during the sleep runs from the moment it was asked for.
+    Task<> delayed = Wait(1s);
+    EXPECT_EQ(wakeUps, 1);
+    EXPECT_FALSE(Clock().Sleeping());
+    EXPECT_EQ(Clock().Now(), 3010ms) << "waking keeps the time slept";
+    Step(900ms);
+    EXPECT_FALSE(delayed.IsDone());
+    Step(100ms);
+    EXPECT_TRUE(delayed.IsDone());
+
+    Task<> nextFrame = WaitForNextFrame();
+    EXPECT_EQ(wakeUps, 1) << "an awake clock is not woken";
+    Step();
+    Clock().Sleep([] { return 1s; });
+    Clock().RequestFrame();
+    EXPECT_EQ(wakeUps, 2) << "an outside request wakes it too";
+    Clock().SetOnWork({});
+}
 
 } // namespace
 } // namespace base

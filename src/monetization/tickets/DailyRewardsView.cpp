@@ -1,5 +1,6 @@
 #include "monetization/tickets/DailyRewardsView.h"
 
+#include "base/Awaitables.h"
 #include "monetization/tickets/IDailyRewardsController.h"
 
 #include <QTime>
@@ -16,15 +17,25 @@ void DailyRewardsView::Init(std::shared_ptr<IDailyRewardsController> controller,
 void DailyRewardsView::OnStarted() {
     _watchAdButton->RemoveClickHandlers();
     _watchAdButton->OnClick(this, [this] { OnWatchAdClicked(); });
+    base::Forget(KeepShowingRemaining());
 }
 
-void DailyRewardsView::OnFrame(Seconds) {
-    if (!_controller) {
-        return;
+base::Task<> DailyRewardsView::KeepShowingRemaining() {
+    // The panel shows whole seconds, so it changes once a second and needs no frame in between.
+    while (true) {
+        auto untilNextSecond = std::chrono::nanoseconds(std::chrono::seconds(1));
+        if (_controller) {
+            const auto remaining = _controller->GetRewardRemainTime();
+            _remainTimeText->SetText(FormatRemaining(remaining));
+            _progressBar->SetValue(Progress(remaining));
+            const auto part = std::chrono::duration_cast<std::chrono::nanoseconds>(remaining) %
+                              std::chrono::nanoseconds(std::chrono::seconds(1));
+            if (part > std::chrono::nanoseconds::zero()) {
+                untilNextSecond = part;
+            }
+        }
+        co_await base::Delay(untilNextSecond);
     }
-    const auto remaining = _controller->GetRewardRemainTime();
-    _remainTimeText->SetText(FormatRemaining(remaining));
-    _progressBar->SetValue(Progress(remaining));
 }
 
 void DailyRewardsView::OnDestroyed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Task.h"
 #include "monetization/tickets/IDailyRewardsView.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Component.h"
@@ -35,11 +36,11 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnFrame(Seconds deltaTime) override;
     void OnDestroyed() override;
 
 private:
     void OnWatchAdClicked();
+    base::Task<> KeepShowingRemaining();
 
     scene::Slider* _progressBar = nullptr;
     scene::Button* _watchAdButton = nullptr;

@@ -76,6 +76,10 @@ void Component::WatchObject() {
     }
 }
 
+void Component::OnFrame(Seconds /*deltaTime*/) {
+    _noFrameWork = true;
+}
+
 void Component::RefreshEnabled() {
     const bool objectActive = _object == nullptr || _object->isVisible();
     const bool shouldRun = _created && !_destroyed && _selfEnabled && objectActive;
@@ -84,6 +88,10 @@ void Component::RefreshEnabled() {
     }
     _enabledNow = shouldRun;
     if (shouldRun) {
+        if (_scene != nullptr) {
+            // It starts, and may want its frames, on the next frame even if the clock sleeps now.
+            _scene->RequestFrame();
+        }
         OnEnabled();
     } else {
         OnDisabled();

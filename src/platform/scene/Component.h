@@ -63,7 +63,8 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStarted() {}
-    virtual void OnFrame(Seconds deltaTime) {}
+    /// Runs each frame while enabled; a component that does not override it never keeps the clock awake.
+    virtual void OnFrame(Seconds deltaTime);
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -83,7 +84,8 @@ private:
     bool _started = false;
     bool _enabledNow = false;
     bool _destroyed = false;
-    quint64 _order = 0; // creation order, which is the template's top-to-bottom order
+    bool _noFrameWork = false; // learnt when the empty OnFrame above first runs
+    quint64 _order = 0;        // creation order, which is the template's top-to-bottom order
 };
 
 /// The component of type T that sits on the object, or null.

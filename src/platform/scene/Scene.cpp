@@ -115,8 +115,25 @@ Scene::Scene(const QString& contentRoot, base::FrameClock& clock)
       _animationDriver(std::make_unique<FrameAnimationDriver>()) {
     _engine->addImportPath(contentRoot);
     _animationDriver->install();
-    _frames = _clock.OnFrame([this](base::FrameClock::Duration deltaTime) {
-        RunFrame(std::chrono::duration_cast<Component::Seconds>(deltaTime));
+    QObject::connect(_animationDriver.get(), &QAnimationDriver::started, _animationDriver.get(),
+                     [this] { _clock.RequestFrame(); });
+    _frames = _clock.OnFrame(
+        [this](base::FrameClock::Duration deltaTime) {
+            RunFrame(std::chrono::duration_cast<Component::Seconds>(deltaTime));
+        },
+        [this] { return NeedsFrames(); });
+}
+
+void Scene::RequestFrame() {
+    _clock.RequestFrame();
+}
+
+bool Scene::NeedsFrames() const {
+    if (_animationDriver->isRunning()) {
+        return true;
+    }
+    return std::any_of(_components.begin(), _components.end(), [](const Component* component) {
+        return component->_enabledNow && (!component->_started || !component->_noFrameWork);
     });
 }
 

@@ -50,6 +50,8 @@ public:
 
     /// The object that holds everything on screen; `FindByName` searches below it.
     void SetRoot(QQuickItem* root) { _root = root; }
+    /// Asks the clock for a frame, for work it cannot see coming (a component that became enabled).
+    void RequestFrame();
     QQuickItem* Root() const { return _root; }
 
     /// Makes the template's objects under `parent` (the root when null); throws `TemplateError`.
@@ -91,6 +93,7 @@ private:
     void Doom(QObject* object);
     void DestroyNow(QObject* object);
     void RunFrame(Component::Seconds deltaTime);
+    bool NeedsFrames() const;
     void EndFrame();
 
     QString _contentRoot;

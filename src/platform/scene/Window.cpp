@@ -40,9 +40,12 @@ Window::Window(const QString& contentRoot, QSize size, base::FrameClock& clock)
     connect(_window.get(), &QWindow::heightChanged, this, [this] { _canvas->FitTo(_window->size()); });
     _ticker.setTimerType(Qt::PreciseTimer);
     connect(&_ticker, &QTimer::timeout, this, &Window::OnTimer);
+    _clock.SetOnWork([this] { WakeClock(); });
 }
 
 Window::~Window() {
+    _clock.SetOnWork({});
+    _clock.Wake();
     _ticker.stop();
     if (_ticking) {
         base::MainLoop::Main().SetWakeUp({});
@@ -69,7 +72,32 @@ void Window::StartTicking() {
 void Window::SetTargetFrameRate(int framesPerSecond) {
     _framesPerSecond = std::clamp(framesPerSecond, 1, 240);
     if (_ticking) {
+        _ticker.setSingleShot(false);
         _ticker.start(1000 / _framesPerSecond);
+    }
+}
+
+void Window::WakeClock() {
+    if (!_ticking || !_clock.Sleeping()) {
+        return;
+    }
+    _clock.Wake();
+    _sinceLastTick.restart();
+    SetTargetFrameRate(_framesPerSecond);
+}
+
+void Window::SleepIfIdle() {
+    const std::chrono::milliseconds frame(1000 / _framesPerSecond);
+    const auto next = _clock.UntilNextWork();
+    if (next && *next <= frame) {
+        return;
+    }
+    // Nothing moves until the next delay falls due or an event brings work, so no tick is wasted on the wait.
+    _clock.Sleep([this] { return std::chrono::nanoseconds(_sinceLastTick.nsecsElapsed()); });
+    _ticker.stop();
+    if (next) {
+        _ticker.setSingleShot(true);
+        _ticker.start(std::chrono::ceil<std::chrono::milliseconds>(*next));
     }
 }
 
@@ -83,9 +111,21 @@ void Window::SetOrientation(Qt::ScreenOrientation orientation) {
 }
 
 void Window::OnTimer() {
+    if (_clock.Sleeping()) {
+        // Woken at a delay's deadline: the time slept is already on the clock.
+        _clock.Wake();
+        _sinceLastTick.restart();
+        _ticker.setSingleShot(false);
+        _ticker.start(1000 / _framesPerSecond);
+        _clock.Advance(base::FrameClock::Duration::zero());
+        SleepIfIdle();
+        return;
+    }
+
     const auto passed = std::chrono::nanoseconds(_sinceLastTick.nsecsElapsed());
     _sinceLastTick.restart();
     _clock.Advance(std::chrono::duration_cast<base::FrameClock::Duration>(passed));
+    SleepIfIdle();
 }
 
 QImage Window::Grab() {

@@ -14,7 +14,8 @@ namespace scene {
 /// The game's one portrait window: an OpenGL Qt Quick window holding the scaled canvas and its scene.
 ///
 /// The window draws only when something on it changed. While it ticks, it hands the frame clock the real time
-/// passed, at the target frame rate.
+/// passed, at the target frame rate; while the clock has nothing to do before a later delay, or at all, it sleeps
+/// until then or until work arrives.
 class Window final : public QObject {
     Q_OBJECT
 
@@ -45,6 +46,8 @@ public:
 
 private:
     void OnTimer();
+    void SleepIfIdle();
+    void WakeClock();
 
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<Scene> _scene;

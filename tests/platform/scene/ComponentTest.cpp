@@ -5,6 +5,7 @@
 #include "platform/scene/QmlTypes.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace scene::testing {
 namespace {
@@ -165,6 +166,40 @@ Item {
     ASSERT_NE(component, nullptr);
     ASSERT_NE(component->confirmButton, nullptr);
     EXPECT_EQ(component->confirmButton->Term(), "UI/Yes");
+}
+
+TEST_F(ComponentTest, TheSceneAsksForFramesOnlyWhileAComponentOrAnAnimationHasWorkToDo) {
+    base::FrameClock& clock = base::FrameClock::Main();
+    QQuickItem* item = Make("Still", R"(
+import QtQuick
+import Matinee
+Item {
+    Rectangle { id: box; width: 10; height: 10 }
+    NumberAnimation { objectName: "slide"; target: box; property: "x"; to: 100; duration: 200 }
+    Item { objectName: "holder"; visible: false; Probe { tag: "busy" } }
+}
+)");
+    Step();
+    Step();
+    EXPECT_EQ(clock.UntilNextWork(), std::nullopt) << "a still screen needs no frame";
+
+    QMetaObject::invokeMethod(item->findChild<QObject*>("slide"), "start");
+    // Qt hands a started animation to the driver through its queue, as the program's loop would.
+    Step();
+    Step();
+    EXPECT_EQ(clock.UntilNextWork(), base::FrameClock::Duration::zero()) << "a running animation needs every frame";
+    for (int i = 0; i < 20; ++i) {
+        Step();
+    }
+    EXPECT_EQ(clock.UntilNextWork(), std::nullopt) << "a finished animation needs none";
+
+    // A component with per-frame work keeps the frames coming only while it runs.
+    item->findChild<QQuickItem*>("holder")->setVisible(true);
+    EXPECT_EQ(clock.UntilNextWork(), base::FrameClock::Duration::zero());
+    Step();
+    EXPECT_EQ(clock.UntilNextWork(), base::FrameClock::Duration::zero());
+    item->findChild<QQuickItem*>("holder")->setVisible(false);
+    EXPECT_EQ(clock.UntilNextWork(), std::nullopt);
 }
 
 } // namespace
