@@ -35,8 +35,28 @@ std::vector<ItemConfig> ToItemConfigs(std::string_view text) {
     return items;
 }
 
+// The records of each array, named after what they hold; all are read the same way.
+template <typename Tag> class JsonArrayRecord final : public JsonRecord {
+public:
+    using JsonRecord::JsonRecord;
+};
+using JsonSkin = JsonArrayRecord<struct SkinTag>;
+using JsonSkinType = JsonArrayRecord<struct SkinTypeTag>;
+using JsonPaidAnswer = JsonArrayRecord<struct PaidAnswerTag>;
+using JsonStory = JsonArrayRecord<struct StoryTag>;
+using JsonEpisode = JsonArrayRecord<struct EpisodeTag>;
+using JsonCharacter = JsonArrayRecord<struct CharacterTag>;
+using JsonDailyReward = JsonArrayRecord<struct DailyRewardTag>;
+using JsonShopItem = JsonArrayRecord<struct ShopItemTag>;
+using JsonProduct = JsonArrayRecord<struct ProductTag>;
+using JsonItemList = JsonArrayRecord<struct ItemListTag>;
+using JsonShopCategory = JsonArrayRecord<struct ShopCategoryTag>;
+using JsonPersonality = JsonArrayRecord<struct PersonalityTag>;
+using JsonKeyDecisions = JsonArrayRecord<struct KeyDecisionsTag>;
+using JsonHints = JsonArrayRecord<struct HintsTag>;
+
 // Walks one array of records and adds what each converts into under its id; a repeated id fails the load.
-class ArrayReader {
+template <typename Record> class ArrayReader {
 public:
     ArrayReader(const json& root, std::string_view name, std::string_view idKey) : _name(name), _idKey(idKey) {
         _array = JsonRecord::Find(root, name);
@@ -54,13 +74,13 @@ public:
             if (!element.is_object()) {
                 throw CatalogueError(fmt::format("\"{}\" record {} must be an object", _name, index));
             }
-            convert(JsonRecord(element, _name, index, _idKey));
+            convert(Record(element, _name, index, _idKey));
             ++index;
         }
     }
 
     template <typename Map, typename Convert> void Into(Map& map, Convert&& convert) const {
-        ForEach([&](const JsonRecord& record) {
+        ForEach([&](const Record& record) {
             auto converted = convert(record);
             if (!converted) {
                 return;
@@ -120,15 +140,15 @@ const PlainRecord<SkinTypeConfig> ParseSkinType{{"Id", &SkinTypeConfig::id},
                                                 {"Name", &SkinTypeConfig::name},
                                                 {"Image", &SkinTypeConfig::image},
                                                 {"Priority", &SkinTypeConfig::priority}};
-const PlainRecord<EpisodeConfig> EpisodeRecord{{"EpisodeId", &EpisodeConfig::episodeId},
-                                               {"Name", &EpisodeConfig::name},
-                                               {"PreviewImage", &EpisodeConfig::previewImage},
-                                               {"EpisodeNumber", &EpisodeConfig::episodeNumber},
-                                               {"ScriptNames", &EpisodeConfig::scriptNames},
-                                               {"KeyDecisions", &EpisodeConfig::keyDecisions},
-                                               {"Reward", &EpisodeConfig::Reward},
-                                               {"DoubleReward", &EpisodeConfig::DoubleReward},
-                                               {"Duration", &EpisodeConfig::Duration}};
+const PlainRecord<EpisodeConfig> ParseEpisodeConfig{{"EpisodeId", &EpisodeConfig::episodeId},
+                                                    {"Name", &EpisodeConfig::name},
+                                                    {"PreviewImage", &EpisodeConfig::previewImage},
+                                                    {"EpisodeNumber", &EpisodeConfig::episodeNumber},
+                                                    {"ScriptNames", &EpisodeConfig::scriptNames},
+                                                    {"KeyDecisions", &EpisodeConfig::keyDecisions},
+                                                    {"Reward", &EpisodeConfig::Reward},
+                                                    {"DoubleReward", &EpisodeConfig::DoubleReward},
+                                                    {"Duration", &EpisodeConfig::Duration}};
 const PlainRecord<ProductConfig> ParseProduct{{"Id", &ProductConfig::id},
                                               {"Price", &ProductConfig::price},
                                               {"GooglePlay", &ProductConfig::googlePlay},
@@ -141,7 +161,7 @@ const PlainRecord<KeyDecisionsConfig> ParseKeyDecisionsConfig{{"Id", &KeyDecisio
                                                               {"Icon", &KeyDecisionsConfig::Icon}};
 const PlainRecord<HintConfig> ParseHintsConfig{{"Id", &HintConfig::id}, {"HintText", &HintConfig::hintText}};
 
-Keyed<SkinConfig> ParseSkin(const JsonRecord& record) {
+Keyed<SkinConfig> ParseSkin(const JsonSkin& record) {
     const auto isDefault = CatalogueText::ParseFlag(record.TextOrEmpty("Default"));
     if (!isDefault) {
         throw CatalogueError("Can't parse default for id: " + record.TextOrEmpty("Id"));
@@ -158,14 +178,14 @@ Keyed<SkinConfig> ParseSkin(const JsonRecord& record) {
     return std::pair{skin.id, std::move(skin)};
 }
 
-Keyed<PaidAnswerConfig> ParsePaidAnswers(const JsonRecord& record) {
+Keyed<PaidAnswerConfig> ParsePaidAnswers(const JsonPaidAnswer& record) {
     PaidAnswerConfig answer;
     answer.id = record.Text("Id");
     answer.cost = record.Amount("Cost");
     return std::pair{answer.id, std::move(answer)};
 }
 
-Keyed<StoryConfig> ParseStoryConfig(const JsonRecord& record, const ITermTranslator& terms) {
+Keyed<StoryConfig> ParseStoryConfig(const JsonStory& record, const ITermTranslator& terms) {
     const auto activityTerm = record.OptionalText("Activity");
     const auto activityText = activityTerm ? terms.Translate(*activityTerm) : std::nullopt;
     const auto activity = activityText ? CatalogueText::ParseFlag(*activityText) : std::nullopt;
@@ -197,7 +217,7 @@ Keyed<StoryConfig> ParseStoryConfig(const JsonRecord& record, const ITermTransla
     return std::pair{story.storyId, std::move(story)};
 }
 
-Keyed<CharacterConfig> ParseCharacterConfig(const JsonRecord& record) {
+Keyed<CharacterConfig> ParseCharacterConfig(const JsonCharacter& record) {
     CharacterConfig character;
     character.actorId = record.Text("ActorId");
     character.actorName = record.Text("ActorName");
@@ -208,14 +228,14 @@ Keyed<CharacterConfig> ParseCharacterConfig(const JsonRecord& record) {
     return std::pair{character.actorId, std::move(character)};
 }
 
-DailyRewardConfig ParseDailyRewardConfig(const JsonRecord& record) {
+DailyRewardConfig ParseDailyRewardConfig(const JsonDailyReward& record) {
     DailyRewardConfig reward;
     reward.day = record.Integer("Day");
     reward.reward = record.Text("Reward");
     return reward;
 }
 
-Keyed<ShopItemConfig> ParseShopItem(const JsonRecord& record) {
+Keyed<ShopItemConfig> ParseShopItem(const JsonShopItem& record) {
     const std::string id = record.TextOrEmpty("Id");
     const auto slotSize = CatalogueText::ParseEnum(record.TextOrEmpty("SlotSize"), SlotSizeNames, true);
     if (!slotSize) {
@@ -251,7 +271,7 @@ Keyed<ShopItemConfig> ParseShopItem(const JsonRecord& record) {
     return std::pair{item.id, std::move(item)};
 }
 
-Keyed<ItemListConfig> ParseItemLists(const JsonRecord& record) {
+Keyed<ItemListConfig> ParseItemLists(const JsonItemList& record) {
     const auto typeText = record.OptionalText("Type");
     const auto type = typeText ? CatalogueText::ParseEnum(*typeText, ItemListTypeNames, false) : std::nullopt;
     if (!type) {
@@ -269,7 +289,7 @@ Keyed<ItemListConfig> ParseItemLists(const JsonRecord& record) {
     return std::pair{list.id, std::move(list)};
 }
 
-Keyed<PersonalityConfig> ParseCharactersPersonalitiesConfig(const JsonRecord& record) {
+Keyed<PersonalityConfig> ParseCharactersPersonalitiesConfig(const JsonPersonality& record) {
     const std::string id = record.Text("Id");
     if (id.find_first_not_of(" \t\n\v\f\r") == std::string::npos) {
         return std::nullopt;
@@ -304,24 +324,25 @@ MetaConfig MetaConfigCreator::Convert(std::string_view text) const {
         throw CatalogueError("The catalogue is not a JSON object");
     }
     MetaConfig config;
-    ArrayReader(root, "skins", "Id").Into(config.skins, ParseSkin);
-    ArrayReader(root, "skinTypes", "Id").Into(config.skinTypes, ParseSkinType);
-    ArrayReader(root, "paidAnswers", "Id").Into(config.paidAnswers, ParsePaidAnswers);
-    ArrayReader(root, "stories", "StoryId").Into(config.stories, [this](const JsonRecord& record) {
+    ArrayReader<JsonSkin>(root, "skins", "Id").Into(config.skins, ParseSkin);
+    ArrayReader<JsonSkinType>(root, "skinTypes", "Id").Into(config.skinTypes, ParseSkinType);
+    ArrayReader<JsonPaidAnswer>(root, "paidAnswers", "Id").Into(config.paidAnswers, ParsePaidAnswers);
+    ArrayReader<JsonStory>(root, "stories", "StoryId").Into(config.stories, [this](const JsonStory& record) {
         return ParseStoryConfig(record, _terms);
     });
-    ArrayReader(root, "episodes", "EpisodeId").Into(config.episodes, EpisodeRecord);
-    ArrayReader(root, "characters", "ActorId").Into(config.characters, ParseCharacterConfig);
-    ArrayReader(root, "dailyRewards", "Day").ForEach([&](const JsonRecord& record) {
+    ArrayReader<JsonEpisode>(root, "episodes", "EpisodeId").Into(config.episodes, ParseEpisodeConfig);
+    ArrayReader<JsonCharacter>(root, "characters", "ActorId").Into(config.characters, ParseCharacterConfig);
+    ArrayReader<JsonDailyReward>(root, "dailyRewards", "Day").ForEach([&](const JsonDailyReward& record) {
         config.dailyRewards.push_back(ParseDailyRewardConfig(record));
     });
-    ArrayReader(root, "shopItems", "Id").Into(config.shopItems, ParseShopItem);
-    ArrayReader(root, "products", "Id").Into(config.products, ParseProduct);
-    ArrayReader(root, "itemLists", "Id").Into(config.itemLists, ParseItemLists);
-    ArrayReader(root, "shopCategories", "Id").Into(config.shopCategories, ParseShopCategory);
-    ArrayReader(root, "personalities", "Id").Into(config.personalities, ParseCharactersPersonalitiesConfig);
-    ArrayReader(root, "keyDecisions", "Id").Into(config.keyDecisions, ParseKeyDecisionsConfig);
-    ArrayReader(root, "hints", "Id").Into(config.hints, ParseHintsConfig);
+    ArrayReader<JsonShopItem>(root, "shopItems", "Id").Into(config.shopItems, ParseShopItem);
+    ArrayReader<JsonProduct>(root, "products", "Id").Into(config.products, ParseProduct);
+    ArrayReader<JsonItemList>(root, "itemLists", "Id").Into(config.itemLists, ParseItemLists);
+    ArrayReader<JsonShopCategory>(root, "shopCategories", "Id").Into(config.shopCategories, ParseShopCategory);
+    ArrayReader<JsonPersonality>(root, "personalities", "Id")
+        .Into(config.personalities, ParseCharactersPersonalitiesConfig);
+    ArrayReader<JsonKeyDecisions>(root, "keyDecisions", "Id").Into(config.keyDecisions, ParseKeyDecisionsConfig);
+    ArrayReader<JsonHints>(root, "hints", "Id").Into(config.hints, ParseHintsConfig);
     return config;
 }
 
