@@ -97,10 +97,10 @@ base::Task<bool> LocalProfileStorage::SaveAsync(const Profile& profile) {
     ++_savesUnderWay;
     // The copy goes first: until it is on disk, the profile file holds only contents that the copy on disk vouches
     // for.
-    auto written = co_await base::DurableFile::Write(_copyPath, Seal(bytes, vouched));
+    auto written = co_await WriteFileAsync(_copyPath, Seal(bytes, vouched));
     if (written) {
         _lastWritten = digest;
-        written = co_await base::DurableFile::Write(_filePath, std::move(bytes));
+        written = co_await WriteFileAsync(_filePath, std::move(bytes));
     }
     --_savesUnderWay;
     if (!written) {
@@ -119,7 +119,7 @@ base::Task<bool> LocalProfileStorage::SaveAsync(const Profile& profile) {
 
 base::Task<std::optional<Profile>> LocalProfileStorage::LoadAsync() {
     // Read at once: the one load of a run happens at start-up, before any save.
-    const auto read = base::DurableFile::Read(_filePath, ReadLimit);
+    const auto read = co_await ReadFileAsync(_filePath);
     auto copy = ReadCopy();
     const auto fromCopy = [&]() -> std::optional<Profile> {
         if (!copy) {
@@ -166,6 +166,15 @@ base::Task<std::optional<Profile>> LocalProfileStorage::LoadAsync() {
     }
     _mayBeOnDisk = {Digest(read.content)};
     co_return std::move(profile);
+}
+
+base::Task<base::DurableFile::ReadResult> LocalProfileStorage::ReadFileAsync(std::filesystem::path path) {
+    co_return base::DurableFile::Read(path, ReadLimit);
+}
+
+base::Task<base::DurableFile::WriteResult> LocalProfileStorage::WriteFileAsync(std::filesystem::path path,
+                                                                               std::string data) {
+    return base::DurableFile::Write(std::move(path), std::move(data));
 }
 
 std::optional<LocalProfileStorage::Copy> LocalProfileStorage::ReadCopy() const {

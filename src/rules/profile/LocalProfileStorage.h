@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DurableFile.h"
 #include "rules/profile/IProfileStorage.h"
 
 #include <cstdint>
@@ -40,6 +41,11 @@ public:
     const std::filesystem::path& CopyFilePath() const { return _copyPath; }
 
 private:
+    /// The steps of a load and a save: the whole file, read or replaced through the durable file helper. A failure
+    /// is answered, not thrown.
+    static base::Task<base::DurableFile::ReadResult> ReadFileAsync(std::filesystem::path path);
+    static base::Task<base::DurableFile::WriteResult> WriteFileAsync(std::filesystem::path path, std::string data);
+
     /// Logs why the file cannot be used and moves it aside.
     void KeepAside(const std::filesystem::path& file, std::string_view what, std::string_view reason) const;
     /// The copy's profile bytes and the digests it vouches for; none when there is no copy or it is damaged
