@@ -2,6 +2,7 @@
 #include "AutoplayOptions.h"
 #include "FrameWallClock.h"
 #include "Player.h"
+#include "RoadsDriver.h"
 #include "app/Launch.h"
 #include "base/Log.h"
 #include "base/SystemRandom.h"
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(e2e::AutoplayHelp()), stdout);
         return 0;
     }
+    if (options.roads && options.roadsSession.isEmpty()) {
+        return e2e::PlayRoadSessions(argv[0], app::Arguments(argc, argv));
+    }
     // Frames come as fast as they are drawn, not at the screen's refresh.
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);
@@ -29,9 +33,9 @@ int main(int argc, char* argv[]) {
     int status = 0;
     try {
         // The game's own draws follow the seed and its clocks the frames, so that a seed gives the same run.
-        const auto launch =
-            app::Launch::Open(options.game, {.clock = std::make_shared<e2e::FrameWallClock>(),
-                                             .random = std::make_shared<base::SystemRandom>(options.seed)});
+        const auto launch = app::Launch::Open(
+            options.game, {.clock = std::make_shared<e2e::FrameWallClock>(std::chrono::hours(options.clockAheadHours)),
+                           .random = std::make_shared<base::SystemRandom>(options.seed)});
         if (!launch) {
             return 1;
         }

@@ -19,6 +19,15 @@ struct AutoplayOptions {
     std::uint64_t seed = 1; ///< draws the answers and the random input
     QString shotsFolder;    ///< empty: no screenshots
     QString traceFile;      ///< each look at the window, one line each; empty: none
+    bool roads = false;     ///< every road a player has, over several sessions of the game in one data folder
+    /// With roads: the one session to play in this process (first, later, killed, after-kill); empty: all, each
+    /// in a process of its own.
+    QString roadsSession;
+    int clockAheadHours = 0; ///< the device's clock starts this far ahead of the real one
+    /// Raw texts that the game is known to show still: reported on each screen they show on, but no fault.
+    QStringList knownRawTexts;
+    /// Roads that the game is known to break still: reported when they fail, and the roads go on.
+    QStringList knownFailingRoads;
 };
 
 /// A command line that can't be used, as the one line to tell the user.
@@ -28,6 +37,9 @@ struct AutoplayOptionsError {
 
 /// Takes the player's own options out and reads the rest as the game's; `game.help` asks for the help.
 std::variant<AutoplayOptions, AutoplayOptionsError> ParseAutoplayOptions(const QStringList& arguments);
+
+/// The sessions that --roads plays, in order.
+const QStringList& RoadSessions();
 
 /// The text that --help prints.
 QString AutoplayHelp();

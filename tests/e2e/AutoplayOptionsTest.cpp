@@ -19,12 +19,24 @@ TEST(AutoplayOptions, TakesItsOwnAndHandsTheRestToTheGame) {
     EXPECT_TRUE(std::get<AutoplayOptions>(ParseAutoplayOptions({"--help"})).game.help);
 }
 
+TEST(AutoplayOptions, TakesTheRoadsAndWhatTheyKnowToFail) {
+    const auto parsed =
+        ParseAutoplayOptions({"--roads", "--data-dir", "d", "--roads-session", "killed", "--clock-ahead", "50",
+                              "--known-failing-road", "replay", "--known-raw", "KQ"});
+    const auto& options = std::get<AutoplayOptions>(parsed);
+    EXPECT_TRUE(options.roads);
+    EXPECT_EQ(options.roadsSession, "killed");
+    EXPECT_EQ(options.clockAheadHours, 50);
+    EXPECT_EQ(options.knownFailingRoads, QStringList{"replay"});
+    EXPECT_EQ(options.knownRawTexts, QStringList{"KQ"});
+}
+
 TEST(AutoplayOptions, RefusesWhatItCannotUse) {
     const struct {
         QStringList arguments;
         const char* fragment = nullptr;
     } cases[] = {
-        {{}, "give --story ID or --monkey TAPS"},
+        {{}, "give --story ID, --monkey TAPS or --roads"},
         {{"--monkey", "0"}, "wants a count from 1"},
         {{"--monkey", "-5"}, "wants a count from 1"},
         {{"--story", "StorySchool", "--episodes", "many"}, "wants a count from 1"},
@@ -32,6 +44,11 @@ TEST(AutoplayOptions, RefusesWhatItCannotUse) {
         {{"--story"}, "needs a value"},
         {{"--monkey", "10", "--seed", "x"}, "--seed wants a whole number"},
         {{"--monkey", "10", "--fast"}, "unknown option '--fast'"},
+        {{"--roads"}, "--roads needs --data-dir"},
+        {{"--roads", "--data-dir", "d", "--monkey", "5"}, "--roads plays alone"},
+        {{"--roads", "--data-dir", "d", "--roads-session", "second"}, "--roads-session wants one of"},
+        {{"--monkey", "5", "--roads-session", "later"}, "--roads-session goes with --roads"},
+        {{"--roads", "--data-dir", "d", "--clock-ahead", "soon"}, "--clock-ahead wants hours"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseAutoplayOptions(c.arguments);

@@ -11,6 +11,10 @@ namespace e2e {
 /// run began: the countdowns and times that the game shows come out the same in every run of a seed.
 class FrameWallClock final : public base::IWallClock {
 public:
+    /// `ahead`: how far the device's clock is ahead of the real one at the start.
+    explicit FrameWallClock(std::chrono::hours ahead = {})
+        : _start(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + ahead) {}
+
     std::chrono::system_clock::time_point UtcNow() const override {
         return _start + std::chrono::duration_cast<std::chrono::system_clock::duration>(Passed());
     }
@@ -22,8 +26,7 @@ public:
 private:
     static base::FrameClock::Duration Passed() { return base::FrameClock::Main().Now(); }
 
-    std::chrono::system_clock::time_point _start =
-        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    std::chrono::system_clock::time_point _start;
 };
 
 } // namespace e2e

@@ -89,6 +89,10 @@ Player::Player(app::Launch& launch, AutoplayOptions options)
       _drawing(std::make_unique<DrawWhenLooked>(_window)), _pointer(_window, [this] { Step(); }),
       _random(_options.seed) {
     _runTime.start();
+    if (_options.roads) {
+        // Read before the game starts, which may already grant the free ticket as it starts.
+        NoteSessionStart();
+    }
     if (!_options.traceFile.isEmpty()) {
         _trace.open(_options.traceFile.toStdString(), std::ios::trunc);
         if (!_trace) {
@@ -100,8 +104,9 @@ Player::Player(app::Launch& launch, AutoplayOptions options)
 Player::~Player() = default;
 
 int Player::Run() {
-    const bool played =
-        WaitForFirstScreen() && (_options.story.isEmpty() || PlayStory()) && (_options.monkeyTaps == 0 || PlayMonkey());
+    const bool played = _options.roads ? PlayRoads()
+                                       : WaitForFirstScreen() && (_options.story.isEmpty() || PlayStory()) &&
+                                             (_options.monkeyTaps == 0 || PlayMonkey());
     if (played) {
         Settle(framesPerSecond);
         CheckBalances();
@@ -221,6 +226,7 @@ Screen Player::Look() {
             _tracedHidden = hidden;
         }
     }
+    CheckTexts(screen);
     if (!_kindsMet.contains(screen.Kind())) {
         _kindsMet.insert(screen.Kind());
         base::log::Info("[Autoplay] new screen: {}", screen.Kind().toStdString());
@@ -601,6 +607,35 @@ void Player::CheckBalances() {
         }
     } catch (const std::exception& error) {
         Fail(std::string("the saved profile can't be read: ") + error.what());
+    }
+}
+
+void Player::CheckTexts(const Screen& screen) {
+    const QString& language = _launch.Terms().CurrentLanguage().code;
+    if (!_rawTexts || language != _rawTextsLanguage) {
+        try {
+            _rawTexts = RawTextWatch::Load(_launch.ContentFolder(), language);
+            _rawTextsLanguage = language;
+        } catch (const std::exception& error) {
+            Fail(std::string("the terms or the catalogue can't be read: ") + error.what());
+            return;
+        }
+    }
+    for (const QString& text : screen.Captions()) {
+        const auto why = _rawTexts->Check(text);
+        if (!why) {
+            continue;
+        }
+        const std::string seen = "'" + text.toStdString() + "' (" + why->toStdString() + ", in " +
+                                 language.toStdString() + ") on the screen '" + screen.Kind().toStdString() + "'";
+        if (!_options.knownRawTexts.contains(text.trimmed())) {
+            Fail("a text no player should see: " + seen);
+            return;
+        }
+        if (!_knownRawReported.contains(screen.Kind() + QLatin1Char('\n') + text)) {
+            _knownRawReported.insert(screen.Kind() + QLatin1Char('\n') + text);
+            base::log::Warning("[Autoplay] known fault, a text no player should see: {}", seen);
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 #include "AutoplayOptions.h"
 #include "ErrorWatch.h"
 #include "Pointer.h"
+#include "RawTextWatch.h"
 #include "Screen.h"
 
 #include <QElapsedTimer>
 #include <QSet>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -48,6 +50,8 @@ private:
 
     bool WaitForFirstScreen();
     bool PlayStory();
+    /// The session of the roads that the options name; defined beside the roads themselves.
+    bool PlayRoads();
     bool PlayMonkey();
     /// Whether the screen changes by itself or when one of its targets is tapped.
     bool CanLeave(const Screen& screen);
@@ -68,8 +72,38 @@ private:
     QPointF RandomPoint();
     int Draw(int low, int high);
 
+    // The roads: each takes one way a player gets or spends something and checks the saved profile after it.
+    struct Holdings;
+    struct Grant;
+    std::optional<Holdings> Saved();
+    void NoteSessionStart();
+    bool Road(const std::string& name, const std::function<bool(Grant&)>& take);
+    bool CheckGrant(const std::string& name, const Holdings& before, const Holdings& after, const Grant& grant);
+    /// Steps until the predicate holds on what shows, for at most the given frames.
+    std::optional<Screen> Until(const std::function<bool(const Screen&)>& shows, int frames);
+    /// Taps the first button that `wanted` picks, scrolling the list inside `list` (or the frontmost list) to find
+    /// it; false when no scrolling shows it.
+    bool TapFinding(const std::function<bool(const Target&)>& wanted, const QString& list = {});
+    bool TapNamed(const QString& name, const QString& list = {});
+    bool WatchAd();
+    /// Says yes to the confirmation of a purchase for popcorn or tickets, when one comes.
+    void ConfirmIfAsked();
+    bool BuyInStore();
+    bool BackToMenu();
+    /// Plays the story on until `stop` holds on what shows or the story asks for something it can't answer.
+    std::optional<Screen> PlayStoryUntil(const std::function<bool(const Screen&)>& stop, int movesAtMost);
+    bool FirstSession();
+    bool MenuRoads();
+    bool StoryRoads(bool firstEpisode);
+    bool EpisodeEndRoads(bool doubled);
+    bool LanguageRoad();
+    bool KilledSession();
+    std::string RoadFault(const std::string& road, const std::string& why) const;
+
     void SaveShot(const QString& kind);
     void CheckBalances();
+    /// Fails on a text that no player should see, read against the terms of the language now shown.
+    void CheckTexts(const Screen& screen);
     bool Fail(const std::string& why);
 
     app::Launch& _launch;
@@ -81,6 +115,10 @@ private:
     std::mt19937_64 _random;
     QSet<QString> _kindsMet;
     QSet<QString> _shotsPending;
+    std::shared_ptr<Holdings> _sessionStart; ///< with roads: what the saved profile held before the game ran
+    std::optional<RawTextWatch> _rawTexts;
+    QString _rawTextsLanguage;       ///< the language `_rawTexts` reads
+    QSet<QString> _knownRawReported; ///< each known raw text is reported once a kind of screen
     std::optional<std::string> _fault;
     std::ofstream _trace;
     std::size_t _tracedFingerprint = 0; ///< of the last look spelled out in the trace

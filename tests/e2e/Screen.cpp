@@ -172,9 +172,9 @@ void Mix(std::size_t& hash, std::size_t value) {
 class Reader {
 public:
     Reader(QQuickWindow& window, std::vector<QString>& views, std::vector<QPointer<QQuickItem>>& viewObjects,
-           std::vector<Target>& targets, std::vector<QString>& texts, std::size_t& hash)
+           std::vector<Target>& targets, std::vector<QString>& texts, std::vector<QString>& captions, std::size_t& hash)
         : _window(window), _bounds(QPointF(0, 0), window.size()), _views(views), _viewObjects(viewObjects),
-          _targets(targets), _texts(texts), _hash(hash) {}
+          _targets(targets), _texts(texts), _captions(captions), _hash(hash) {}
 
     void Visit(QQuickItem* item, qreal opacity) {
         opacity *= item->opacity();
@@ -185,6 +185,9 @@ public:
         if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
             _texts.push_back(item->property("text").toString());
             Mix(_hash, qHash(_texts.back()));
+            if (item->inherits("QQuickText")) {
+                _captions.push_back(_texts.back());
+            }
         }
         if (const auto kind = KindOf(*item); kind && item->isEnabled()) {
             NoteTarget(*item, *kind);
@@ -233,6 +236,7 @@ private:
     std::vector<QPointer<QQuickItem>>& _viewObjects;
     std::vector<Target>& _targets;
     std::vector<QString>& _texts;
+    std::vector<QString>& _captions;
     std::size_t& _hash;
 };
 
@@ -249,7 +253,8 @@ bool Target::Within(const QString& objectName) const {
 
 Screen Screen::Read(QQuickWindow& window) {
     Screen screen;
-    Reader(window, screen._views, screen._viewObjects, screen._targets, screen._texts, screen._fingerprint)
+    Reader(window, screen._views, screen._viewObjects, screen._targets, screen._texts, screen._captions,
+           screen._fingerprint)
         .Visit(window.contentItem(), 1.0);
     // A window shown inside a screen may draw below the screen's own bar, so any window beats the screens.
     static const QStringList screens = {QStringLiteral("story-choice"), QStringLiteral("main-menu"),

@@ -49,6 +49,9 @@ public:
     /// The first button whose name is `name`, or nothing.
     const Target* Button(const QString& name) const;
 
+    /// The texts that labels show, back to front; what the player types is left out.
+    const std::vector<QString>& Captions() const { return _captions; }
+
     /// Changes whenever what the screen shows or offers changes: its views, targets and texts.
     std::size_t Fingerprint() const { return _fingerprint; }
     /// One line of what the fingerprint is made of: the views, the texts shown and the targets with their places.
@@ -66,6 +69,7 @@ private:
     std::vector<QPointer<QQuickItem>> _viewObjects;
     std::vector<Target> _targets;
     std::vector<QString> _texts; ///< every text shown, back to front
+    std::vector<QString> _captions;
     std::size_t _fingerprint = 0;
 };
 
