@@ -274,13 +274,21 @@ bool Player::TapFinding(const std::function<bool(const Target&)>& wanted, const 
     constexpr int swipesAtMost = 12;
     for (int swipe = 0; swipe <= swipesAtMost && !_fault; ++swipe) {
         const Screen screen = Settle(framesPerSecond);
+        // Only a button that shows whole, and of those the smallest: a tile's price button rather than the tile.
+        const Target* best = nullptr;
         for (const Target& target : screen.Targets()) {
-            // Only a button that shows whole: one cut by its list's edge may take the tap outside it.
-            if (target.kind == TargetKind::Button && wanted(target)) {
-                _pointer.Tap(target.centre);
-                Settle(framesPerSecond);
-                return true;
+            const QRectF area(target.centre - QPointF(target.size.width(), target.size.height()) / 2, target.size);
+            const bool whole = area.top() >= 0 && area.bottom() <= _window.height();
+            if (target.kind == TargetKind::Button && whole && wanted(target) &&
+                (best == nullptr ||
+                 target.size.width() * target.size.height() < best->size.width() * best->size.height())) {
+                best = &target;
             }
+        }
+        if (best != nullptr) {
+            _pointer.Tap(best->centre);
+            Settle(framesPerSecond);
+            return true;
         }
         const auto scrolls = screen.Of(TargetKind::Scroll);
         const auto scroll = std::find_if(scrolls.begin(), scrolls.end(), [&list](const Target& target) {
@@ -581,13 +589,18 @@ bool Player::EpisodeEndRoads(bool doubled) {
         return false;
     }
     if (doubled) {
-        Road("replay", [this](Grant&) {
-            if (!TapNamed(QStringLiteral("Story/Episode_End_Replay"))) {
+        Road("replay", [this, &catalogue, &episode](Grant&) {
+            if (!TapNamed(QStringLiteral("Story/Episode_End_Replay")) ||
+                !Until([](const Screen& screen) { return screen.Kind() == QLatin1String("story"); },
+                       30 * framesPerSecond)) {
                 return false;
             }
-            return Until([](const Screen& screen) { return screen.Kind() == QLatin1String("story"); },
-                         30 * framesPerSecond)
-                .has_value();
+            // The episode starts again from its first script.
+            const std::string scripts = catalogue.Field("episodes", "EpisodeId", episode, "ScriptNames");
+            const std::string firstScript = scripts.substr(0, scripts.find(','));
+            const auto progress = Saved()->progress[roadStory];
+            return progress == firstScript ||
+                   Fail("the replay went on at '" + progress + "' where the episode starts at '" + firstScript + "'");
         });
         Road("a story left mid-way", [this](Grant&) { return BackToMenu(); });
         return !_fault;
@@ -601,6 +614,22 @@ bool Player::EpisodeEndRoads(bool doubled) {
                     grant.tickets = -1;
                     if (!TapNamed(QStringLiteral("Story/Episode_End_Buy_Next"))) {
                         return false;
+                    }
+                    // Short of tickets, "More tickets" opens: its offer bought for real money pays for the ticket.
+                    if (Until([](const Screen& screen) { return screen.Kind() == QLatin1String("buy-tickets"); },
+                              2 * framesPerSecond)) {
+                        base::log::Info("[Autoplay] short of tickets: real money in the buy-tickets window first");
+                        const RoadCatalogue catalogue(_launch.ContentFolder());
+                        const auto offer = RoadCatalogue::Currencies(catalogue.ShopItem("starter_offer", "Item"));
+                        grant.popcorn += offer.first;
+                        grant.tickets += offer.second;
+                        const QString price = QString::fromStdString(catalogue.Price("starter_offer"));
+                        if (!TapFinding([&price](const Target& target) { return target.text.contains(price); }) ||
+                            !BuyInStore() ||
+                            !TapFinding([](const Target& target) { return target.text == QStringLiteral("\u00d7"); }) ||
+                            !TapNamed(QStringLiteral("Story/Episode_End_Buy_Next"))) {
+                            return false;
+                        }
                     }
                     ConfirmIfAsked();
                     if (!Until([](const Screen& screen) { return screen.Kind() == QLatin1String("story"); },
@@ -653,23 +682,32 @@ bool Player::MenuRoads() {
                }) &&
                WatchAd();
     });
-    Road("popcorn for a shop item", [&](Grant& grant) {
-        const auto item = RoadCatalogue::Currencies(catalogue.ShopItem("hard_for_soft", "Item"));
-        grant.popcorn = -std::stoll(catalogue.ShopItem("hard_for_soft", "CurrencyPrice"));
-        grant.tickets = item.second;
+    const auto item = RoadCatalogue::Currencies(catalogue.ShopItem("hard_for_soft", "Item"));
+    const std::int64_t itemPrice = std::stoll(catalogue.ShopItem("hard_for_soft", "CurrencyPrice"));
+    const auto tapItem = [&] {
         return TapFinding([](const Target& target) { return target.text == QLatin1String("Tickets"); }) &&
-               TapFinding(priced(catalogue.ShopItem("hard_for_soft", "CurrencyPrice"))) &&
-               TapNamed(QStringLiteral("UI/Buy"));
-    });
-    if (_fault || !BackToMenu()) {
-        return _fault ? false : Fail(RoadFault("the shop", "it can't be left for the menu"));
+               TapFinding(priced(std::to_string(itemPrice)));
+    };
+    // Bought while the popcorn lasts; then the same tap opens "More popcorn".
+    for (int bought = 0; bought < 4 && !_fault && Saved()->popcorn >= itemPrice; ++bought) {
+        Road("popcorn for a shop item", [&](Grant& grant) {
+            grant.popcorn = -itemPrice;
+            grant.tickets = item.second;
+            return tapItem() && TapNamed(QStringLiteral("UI/Buy"));
+        });
     }
+    const auto morePopcorn = [&] {
+        return Look().Kind() == QLatin1String("buy-tickets") ||
+               (tapItem() && (ConfirmIfAsked(), true) &&
+                Until([](const Screen& screen) { return screen.Kind() == QLatin1String("buy-tickets"); },
+                      3 * framesPerSecond)
+                    .has_value());
+    };
     Road("a watched ad in the buy-popcorn window", [&](Grant& grant) {
         grant.popcorn = adItem.first;
-        return TapNamed(QStringLiteral("popcornBalance")) && TapFinding([](const Target& target) {
-                   return target.Within(QStringLiteral("adTile")) ||
-                          (target.text.contains(QStringLiteral("+10")) &&
-                           !target.text.contains(QRegularExpression(QStringLiteral("[0-9][.,][0-9]"))));
+        return morePopcorn() && TapFinding([](const Target& target) {
+                   return target.text.contains(QStringLiteral("+10")) &&
+                          !target.text.contains(QRegularExpression(QStringLiteral("[0-9][.,][0-9]")));
                }) &&
                WatchAd();
     });
@@ -677,15 +715,7 @@ bool Player::MenuRoads() {
         const auto offer = RoadCatalogue::Currencies(catalogue.ShopItem("starter_offer", "Item"));
         grant.popcorn = offer.first;
         grant.tickets = offer.second;
-        return TapFinding(priced(catalogue.Price("starter_offer"))) && BuyInStore();
-    });
-    BackToMenu();
-    Road("real money in the buy-tickets window", [&](Grant& grant) {
-        const auto offer = RoadCatalogue::Currencies(catalogue.ShopItem("starter_offer", "Item"));
-        grant.popcorn = offer.first;
-        grant.tickets = offer.second;
-        return TapNamed(QStringLiteral("ticketBalance")) && TapFinding(priced(catalogue.Price("starter_offer"))) &&
-               BuyInStore();
+        return morePopcorn() && TapFinding(priced(catalogue.Price("starter_offer"))) && BuyInStore();
     });
     return !_fault && BackToMenu();
 }
