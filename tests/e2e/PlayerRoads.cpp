@@ -35,6 +35,7 @@ struct Player::Holdings {
     std::int64_t ticketReady = 0; ///< when the free ticket is due, in ticks
     std::set<std::string> episodes;
     std::map<std::string, std::string> progress;
+    std::set<std::string> rewardedEpisodes; ///< whose end-of-episode reward is taken
 };
 
 /// What one road gives (negative: takes), and nothing else may change.
@@ -162,6 +163,13 @@ std::optional<Player::Holdings> Player::Saved() {
         }
         for (const auto& [story, script] : profile.storiesProgress) {
             holdings.progress[story] = script;
+        }
+        for (const auto& [storyId, story] : profile.stories) {
+            for (const auto& [episodeId, episode] : story.episodes) {
+                if (episode.rewardTaken) {
+                    holdings.rewardedEpisodes.insert(episodeId);
+                }
+            }
         }
         return holdings;
     } catch (const std::exception& error) {
@@ -575,16 +583,28 @@ bool Player::EpisodeEndRoads(bool doubled) {
     Road("the rating", [this](Grant&) {
         return TapFinding([](const Target& target) { return target.name == QLatin1String("star"); });
     });
-    Road(doubled ? "a watched ad for the doubled reward" : "the episode's reward",
-         [this, &catalogue, &episode, doubled](Grant& grant) {
-             grant.popcorn = RoadCatalogue::Currencies(catalogue.EpisodeReward(episode, doubled)).first;
-             grant.tickets = RoadCatalogue::Currencies(catalogue.EpisodeReward(episode, doubled)).second;
-             if (!TapNamed(QString::fromLatin1(doubled ? "Story/Episode_End_Double_Reward"
-                                                       : "Story/Episode_End_Take_Reward"))) {
-                 return false;
-             }
-             return !doubled || WatchAd();
-         });
+    // An episode's reward comes once: played again, its end offers none.
+    if (Saved()->rewardedEpisodes.contains(episode)) {
+        Road("no second reward for an episode played again", [this](Grant&) {
+            // A reward button found is tapped: what it gave shows in the grant, which must be nothing.
+            TapFinding([](const Target& target) {
+                return target.name == QLatin1String("Story/Episode_End_Take_Reward") ||
+                       target.name == QLatin1String("Story/Episode_End_Double_Reward");
+            });
+            return true;
+        });
+    } else {
+        Road(doubled ? "a watched ad for the doubled reward" : "the episode's reward",
+             [this, &catalogue, &episode, doubled](Grant& grant) {
+                 grant.popcorn = RoadCatalogue::Currencies(catalogue.EpisodeReward(episode, doubled)).first;
+                 grant.tickets = RoadCatalogue::Currencies(catalogue.EpisodeReward(episode, doubled)).second;
+                 if (!TapNamed(QString::fromLatin1(doubled ? "Story/Episode_End_Double_Reward"
+                                                           : "Story/Episode_End_Take_Reward"))) {
+                     return false;
+                 }
+                 return !doubled || WatchAd();
+             });
+    }
     if (_fault) {
         return false;
     }
