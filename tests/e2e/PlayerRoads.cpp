@@ -303,7 +303,9 @@ bool Player::TapFinding(const std::function<bool(const Target&)>& wanted, const 
             return list.isEmpty() || target.item->objectName() == list;
         });
         if (scroll == scrolls.end()) {
-            return false;
+            // Nothing to scroll: what is wanted may still come, as an end card takes no tap while it settles.
+            Steps(framesPerSecond);
+            continue;
         }
         // Down the list first, then back up.
         const QPointF reach(0, scroll->size.height() * 0.25 * (swipe < swipesAtMost / 2 ? 1 : -1));
