@@ -105,14 +105,25 @@ TEST_F(MenuShopTest, TheTicketPanelShowsOnceTheTimerRunsCountsDownAndAWatchedAdT
     EXPECT_TRUE(shows("02:15:00"));
     EXPECT_TRUE(shows("Watch an ad: 1 hour sooner"));
 
+    // Below the first screen the time left is not redrawn every second; scrolled into view, it is up to date.
+    ASSERT_FALSE(panel->findChild<monetization::DailyRewardsView*>()->IsOnScreen());
+    time.nowTicks += 5 * base::Ticks::PerSecond;
+    Settle(1.1);
+    EXPECT_TRUE(shows("02:15:00")) << "out of sight, the panel is left alone";
     ScrollTo(*panel);
+    ASSERT_TRUE(panel->findChild<monetization::DailyRewardsView*>()->IsOnScreen());
+    EXPECT_TRUE(shows("02:14:55"));
+    time.nowTicks += base::Ticks::PerSecond;
+    Settle(1.1);
+    EXPECT_TRUE(shows("02:14:54")) << "in sight, it counts down every second";
+
     auto* watch =
         panel->findChild<monetization::DailyRewardsView*>()->property("watchAdButton").value<scene::Button*>();
     ASSERT_NE(watch, nullptr);
     Tap(*watch);
     WatchAd(true);
     Settle();
-    EXPECT_TRUE(shows("01:15:00"));
+    EXPECT_TRUE(shows("01:14:54"));
     EXPECT_EQ(SavedProfile().dailyRewardInfo->rewardReadyTime, ready - base::Ticks::PerHour);
     stop.Cancel();
     Settle(1.1);

@@ -30,6 +30,8 @@ public:
 protected:
     void OnEnabled() override;
     void OnFrame(Seconds deltaTime) override;
+    /// It shows what the loads report, and they report in frames of their own, so it keeps no frame coming.
+    bool HasFrameWork() const override { return false; }
 
 private:
     bool DownloadRunning() const;

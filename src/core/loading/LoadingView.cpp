@@ -36,6 +36,7 @@ void LoadingView::FadeTo(double target, Seconds duration, bool eased) {
         return;
     }
     _fade.Start(_canvasGroup, target, duration, eased);
+    RequestFrame();
 }
 
 void LoadingView::OnFrame(Seconds deltaTime) {

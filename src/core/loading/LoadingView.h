@@ -43,6 +43,7 @@ public:
 
 protected:
     void OnFrame(Seconds deltaTime) override;
+    bool HasFrameWork() const override { return _fade.IsRunning(); }
 
 private:
     void SetObjectActive(bool active);

@@ -3,6 +3,7 @@
 #include "base/Awaitables.h"
 #include "monetization/tickets/IDailyRewardsController.h"
 
+#include <QQuickWindow>
 #include <QTime>
 
 namespace monetization {
@@ -17,18 +18,26 @@ void DailyRewardsView::Init(std::shared_ptr<IDailyRewardsController> controller,
 void DailyRewardsView::OnStarted() {
     _watchAdButton->RemoveClickHandlers();
     _watchAdButton->OnClick(this, [this] { OnWatchAdClicked(); });
+    if (Object() != nullptr && Object()->window() != nullptr) {
+        connect(Object()->window(), &QQuickWindow::afterAnimating, this, [this] {
+            if (IsOnScreen()) {
+                ShowRemaining();
+            }
+        });
+    }
     base::Forget(KeepShowingRemaining());
 }
 
 base::Task<> DailyRewardsView::KeepShowingRemaining() {
-    // The panel shows whole seconds, so it changes once a second and needs no frame in between.
+    // The panel shows whole seconds, so it changes once a second and needs no frame in between. The first time
+    // is written whether or not the panel shows, so that it never comes into view empty.
     while (true) {
         auto untilNextSecond = std::chrono::nanoseconds(std::chrono::seconds(1));
         if (_controller) {
-            const auto remaining = _controller->GetRewardRemainTime();
-            _remainTimeText->SetText(FormatRemaining(remaining));
-            _progressBar->SetValue(Progress(remaining));
-            const auto part = std::chrono::duration_cast<std::chrono::nanoseconds>(remaining) %
+            if (!_shownOnce || IsOnScreen()) {
+                ShowRemaining();
+            }
+            const auto part = std::chrono::duration_cast<std::chrono::nanoseconds>(_controller->GetRewardRemainTime()) %
                               std::chrono::nanoseconds(std::chrono::seconds(1));
             if (part > std::chrono::nanoseconds::zero()) {
                 untilNextSecond = part;
@@ -36,6 +45,16 @@ base::Task<> DailyRewardsView::KeepShowingRemaining() {
         }
         co_await base::Delay(untilNextSecond);
     }
+}
+
+void DailyRewardsView::ShowRemaining() {
+    if (!_controller) {
+        return;
+    }
+    const auto remaining = _controller->GetRewardRemainTime();
+    _remainTimeText->SetText(FormatRemaining(remaining));
+    _progressBar->SetValue(Progress(remaining));
+    _shownOnce = true;
 }
 
 void DailyRewardsView::OnDestroyed() {

@@ -12,6 +12,9 @@
 namespace monetization {
 
 /// The daily ticket panel: the time to the next ticket, its progress, the reward and the watch-an-ad button.
+///
+/// The time left changes every second, and each change draws the whole window, so it is written only while the
+/// panel shows; it is brought up to date in the frame that scrolls it back into view.
 class DailyRewardsView : public scene::Component, public IDailyRewardsView {
     Q_OBJECT
     Q_PROPERTY(scene::Slider* progressBar MEMBER _progressBar REQUIRED)
@@ -41,6 +44,7 @@ protected:
 private:
     void OnWatchAdClicked();
     base::Task<> KeepShowingRemaining();
+    void ShowRemaining();
 
     scene::Slider* _progressBar = nullptr;
     scene::Button* _watchAdButton = nullptr;
@@ -49,6 +53,7 @@ private:
     scene::Label* _rewardAmountText = nullptr;
     std::shared_ptr<IDailyRewardsController> _controller;
     base::CancellationToken _token;
+    bool _shownOnce = false;
 };
 
 } // namespace monetization

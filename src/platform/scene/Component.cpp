@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 
+#include <QQuickWindow>
 #include <unordered_map>
 
 namespace scene {
@@ -32,6 +33,21 @@ void Component::Destroy() {
     } else {
         _scene->Destroy(this);
     }
+}
+
+bool Component::IsOnScreen() const {
+    if (_object == nullptr || _object->window() == nullptr || !_object->isVisible()) {
+        return false;
+    }
+    QRectF shown = _object->mapRectToScene(_object->boundingRect());
+    shown &= QRectF(QPointF(), _object->window()->size());
+    for (const QQuickItem* above = _object->parentItem(); above != nullptr && !shown.isEmpty();
+         above = above->parentItem()) {
+        if (above->clip()) {
+            shown &= above->mapRectToScene(above->clipRect());
+        }
+    }
+    return !shown.isEmpty();
 }
 
 namespace {
@@ -73,6 +89,12 @@ void Component::componentComplete() {
 void Component::WatchObject() {
     if (_object != nullptr) {
         connect(_object, &QQuickItem::visibleChanged, this, &Component::RefreshEnabled);
+    }
+}
+
+void Component::RequestFrame() {
+    if (_scene != nullptr) {
+        _scene->RequestFrame();
     }
 }
 

@@ -48,6 +48,12 @@ public:
     /// Whether it is enabled and its object is active in the hierarchy.
     bool IsActiveAndEnabled() const { return _enabledNow; }
     bool IsDestroyed() const { return _destroyed; }
+    /// Whether any of its object shows in the window: shown, and inside the window and every clipping item above
+    /// it. Something that changes on its own can leave what scrolled out of sight alone, since drawing it costs a
+    /// whole frame of the window.
+    bool IsOnScreen() const;
+    /// Wakes the clock for the next frame, if it sleeps.
+    void RequestFrame();
 
     /// Destroys this component's scene object (and with it this component) at the end of the frame.
     void Destroy();
@@ -65,6 +71,9 @@ protected:
     virtual void OnStarted() {}
     /// Runs each frame while enabled; a component that does not override it never keeps the clock awake.
     virtual void OnFrame(Seconds deltaTime);
+    /// Whether OnFrame has work in the coming frame; while no component has and no animation runs, the clock may
+    /// sleep. One that answers no calls `RequestFrame` when it has work again.
+    virtual bool HasFrameWork() const { return true; }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 

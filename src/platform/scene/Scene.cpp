@@ -133,7 +133,8 @@ bool Scene::NeedsFrames() const {
         return true;
     }
     return std::any_of(_components.begin(), _components.end(), [](const Component* component) {
-        return component->_enabledNow && (!component->_started || !component->_noFrameWork);
+        return component->_enabledNow &&
+               (!component->_started || (!component->_noFrameWork && component->HasFrameWork()));
     });
 }
 

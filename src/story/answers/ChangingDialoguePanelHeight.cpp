@@ -18,7 +18,10 @@ void ChangingDialoguePanelHeight::OnEnabled() {
         return;
     }
     _subscribed = true;
-    engine->Printers().PrintStarted.Connect(*this, [this](script::TextPrinter&) { _printing = true; });
+    engine->Printers().PrintStarted.Connect(*this, [this](script::TextPrinter&) {
+        _printing = true;
+        RequestFrame();
+    });
     engine->Printers().PrintFinished.Connect(*this, [this](script::TextPrinter&) {
         // The last words of a line can show in the frame that ends its print (a tap that shows the rest, a long
         // frame after a new background or window): the box takes that height before it stops following.
@@ -31,6 +34,7 @@ void ChangingDialoguePanelHeight::OnDialoguePanelEnabled() {
     // Centred across, PaddingTop below the top edge of the box (y points up in anchored positions).
     _storyText->setPosition(QPointF((_background->width() - _storyText->width()) / 2, -PaddingTop));
     _printing = true;
+    RequestFrame();
 }
 
 void ChangingDialoguePanelHeight::OnFrame(Seconds) {

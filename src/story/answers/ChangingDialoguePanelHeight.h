@@ -35,6 +35,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnFrame(Seconds deltaTime) override;
+    bool HasFrameWork() const override { return _printing; }
 
 private:
     /// Resizes the box when its text changed height, while it prints and takes input.

@@ -60,6 +60,7 @@ void PersonalityUIElement::HideDescriptionPanel() {
 void PersonalityUIElement::UpdateValue(std::int32_t value) {
     // A pulse cut short rises from where it stands, but still comes back to the rest scale.
     _pulse = Pulse{_canvasGroup->scale(), value};
+    RequestFrame();
 }
 
 void PersonalityUIElement::OnFrame(Seconds deltaTime) {

@@ -59,6 +59,7 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame(Seconds deltaTime) override;
+    bool HasFrameWork() const override { return _pulse.has_value(); }
     void OnDestroyed() override;
 
 private:

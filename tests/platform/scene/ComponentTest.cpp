@@ -202,5 +202,28 @@ Item {
     EXPECT_EQ(clock.UntilNextWork(), std::nullopt);
 }
 
+TEST_F(ComponentTest, AComponentWithNothingToDoLetsTheClockSleepAndWakesItWhenItHasWorkAgain) {
+    base::FrameClock& clock = base::FrameClock::Main();
+    QQuickItem* item = Make("Resting", "import QtQuick\nimport Matinee\nItem { Probe { tag: \"resting\" } }");
+    Probe* probe = ProbeOn(item, "resting");
+    probe->hasFrameWork = false;
+    Step();
+    EXPECT_EQ(clock.UntilNextWork(), std::nullopt) << "started, it keeps no frame coming";
+    Step();
+    EXPECT_EQ(probe->frames, 2) << "it still runs in the frames that others ask for";
+
+    int wakeUps = 0;
+    clock.SetOnWork([&] {
+        ++wakeUps;
+        clock.Wake();
+    });
+    clock.Sleep([] { return base::FrameClock::Duration::zero(); });
+    probe->hasFrameWork = true;
+    probe->RequestFrame();
+    EXPECT_EQ(wakeUps, 1) << "its request wakes the sleeping clock";
+    EXPECT_EQ(clock.UntilNextWork(), base::FrameClock::Duration::zero());
+    clock.SetOnWork({});
+}
+
 } // namespace
 } // namespace scene::testing

@@ -24,6 +24,7 @@ public:
 
     QString tag;
     int frames = 0;
+    bool hasFrameWork = true;
     std::function<void()> onFrame;
     std::function<void()> onDestroyed;
 
@@ -32,6 +33,7 @@ protected:
     void OnEnabled() override;
     void OnStarted() override;
     void OnFrame(Seconds deltaTime) override;
+    bool HasFrameWork() const override { return hasFrameWork; }
     void OnDisabled() override;
     void OnDestroyed() override;
 };
