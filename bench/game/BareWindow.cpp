@@ -1,7 +1,8 @@
 // The yardstick for the game's figures: a bare 540x960 Qt Quick window showing one picture, on the same graphics
 // and render loop as the game. It reports its first frame, then sits idle for a while and reports its processor
 // share and peak memory, then fades its picture to and fro for a while, so that every frame is drawn anew, and
-// reports the busy time of those frames: what drawing one full window costs on this machine at this moment.
+// reports the busy time of those frames and its processor share meanwhile: what drawing one full window every
+// frame costs on this machine at this moment.
 #include "FrameMeter.h"
 #include "ProcessProbe.h"
 #include "base/Log.h"
@@ -68,11 +69,14 @@ int main(int argc, char* argv[]) {
 
     bench::FrameMeter frames(*window);
     std::optional<bench::CpuMeter> idle;
-    const auto draw = [window, &frames] {
+    std::optional<bench::CpuMeter> drawing;
+    const auto draw = [window, &frames, &drawing] {
         frames.StartRecording();
         window->setProperty("drawing", true);
-        QTimer::singleShot(DrawingTime, [&frames] {
+        drawing.emplace();
+        QTimer::singleShot(DrawingTime, [&frames, &drawing] {
             frames.StopRecording();
+            bench::ProcessProbe::Report("drawing_cpu_percent", drawing->Percent());
             bench::ProcessProbe::Report("frame_p99_ms",
                                         bench::FrameMeter::Percentile(frames.FrameMilliseconds(), 0.99));
             QCoreApplication::quit();

@@ -1,10 +1,13 @@
 // Plays the release game as a player would and reports its figures: launch to the main menu drawn, idle processor
 // share and peak memory in the menu, the tap on Play to the story's first line, the busy time of each story frame
-// while lines are read (autosaves included), and peak memory in the story.
+// while lines are read (autosaves included), peak memory in the story, and the processor share while a line waits
+// for its tap with two characters on stage.
 //
-//   game_figures --content DIR --data-dir DIR [--prepare]
+//   game_figures --content DIR --data-dir DIR [--prepare | --screens]
 //
 // --prepare makes a fresh data folder ready (the first session opens the story choice, not the menu) and ends.
+// --screens plays the first episode through instead of reading for a while, and reports the processor share while
+// each screen that waits for the player sits still: the first answers, the dressing room and the end card.
 #include "FrameMeter.h"
 #include "LogWatch.h"
 #include "ProcessProbe.h"
@@ -13,11 +16,17 @@
 #include "base/Container.h"
 #include "base/Log.h"
 #include "base/Task.h"
+#include "menus/customization/ConfirmationWindowView.h"
+#include "menus/customization/SkinUIPanel.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/Window.h"
+#include "platform/script/ActorState.h"
 #include "platform/script/Engine.h"
 #include "platform/script/Player.h"
+#include "platform/script/PrinterManager.h"
 #include "platform/script/Script.h"
 #include "story/IScriptEngineHost.h"
+#include "story/episode_end/EpisodeEndWindowView.h"
 #include "story/stage/PrinterPanel.h"
 
 #include <QGuiApplication>
@@ -38,8 +47,12 @@ constexpr auto IdleTime = 10s;
 constexpr auto ReadingTime = 20s;
 constexpr auto TapInterval = 400ms; // a quick reader: the first tap ends a line's reveal, the next moves on
 constexpr auto LineTimeout = 30s;
+constexpr std::size_t CharactersWhileWaiting = 2;
 
-constexpr const char* Usage = "usage: game_figures --content DIR --data-dir DIR [--prepare]\n";
+constexpr auto ScreenTime = 5s;
+constexpr auto EpisodeTimeout = 240s;
+
+constexpr const char* Usage = "usage: game_figures --content DIR --data-dir DIR [--prepare | --screens]\n";
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -99,6 +112,26 @@ private:
     double _scripted = 0;
 };
 
+std::size_t CharactersOnStage(script::Engine& engine) {
+    std::size_t shown = 0;
+    for (const std::string& id : engine.Characters().Ids()) {
+        const script::ActorState* state = engine.Characters().Find(id);
+        shown += state != nullptr && state->visible ? 1 : 0;
+    }
+    return shown;
+}
+
+QQuickItem* ShownAnswer(const scene::Scene& scene) {
+    if (QQuickItem* answers = scene.FindByName(QStringLiteral("answers")); answers != nullptr && answers->isVisible()) {
+        for (QQuickItem* answer : answers->childItems()) {
+            if (answer->isVisible() && answer->width() > 0) {
+                return answer;
+            }
+        }
+    }
+    return nullptr;
+}
+
 /// Taps the one thing the story waits for: the name window's confirmation, the first answer, or the line itself.
 void TapOn(scene::Window& window) {
     QQuickWindow& native = window.Native();
@@ -109,13 +142,9 @@ void TapOn(scene::Window& window) {
             return;
         }
     }
-    if (QQuickItem* answers = scene.FindByName(QStringLiteral("answers"))) {
-        for (QQuickItem* answer : answers->childItems()) {
-            if (answer->isVisible() && answer->width() > 0) {
-                Tap(native, *answer);
-                return;
-            }
-        }
+    if (QQuickItem* answer = ShownAnswer(scene)) {
+        Tap(native, *answer);
+        return;
     }
     for (const char* name : {"dialogueBox", "narratorBox"}) {
         if (QQuickItem* box = scene.FindByName(QString::fromLatin1(name))) {
@@ -125,7 +154,66 @@ void TapOn(scene::Window& window) {
     }
 }
 
-base::Task<> Measure(app::Launch& launch, bench::LogWatch& log, bench::FrameMeter& frames, bool prepareOnly) {
+template <typename View> View* ShownView(scene::Scene& scene) {
+    for (View* view : scene.FindObjectsOfType<View>()) {
+        if (view->Object() != nullptr && view->Object()->isVisible()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+scene::Button* ButtonOf(const QObject& view, const char* property) {
+    return view.property(property).value<scene::Button*>();
+}
+
+/// Plays the episode through, sitting still on each waiting screen the first time it comes up and reporting the
+/// processor share meanwhile; it ends at the end card.
+base::Task<> MeasureScreens(scene::Window& window) {
+    scene::Scene& scene = window.GetScene();
+    QQuickWindow& native = window.Native();
+    const auto sitStill = [](const char* figure) -> base::Task<> {
+        co_await base::Delay(SettleTime);
+        const bench::CpuMeter still;
+        co_await base::Delay(ScreenTime);
+        bench::ProcessProbe::Report(figure, still.Percent());
+    };
+    bool answersMeasured = false;
+    bool roomMeasured = false;
+    const auto until = Clock::now() + EpisodeTimeout;
+    while (Clock::now() < until) {
+        co_await base::Delay(TapInterval);
+        if (ShownView<story::EpisodeEndWindowView>(scene) != nullptr) {
+            co_await sitStill("end_card_cpu_percent");
+            co_return;
+        }
+        if (auto* confirm = ShownView<menus::ConfirmationWindowView>(scene)) {
+            Tap(native, *ButtonOf(*confirm, "confirmationButton"));
+            continue;
+        }
+        if (auto* room = ShownView<menus::SkinUIPanel>(scene)) {
+            if (!roomMeasured) {
+                co_await sitStill("dressing_room_cpu_percent");
+                roomMeasured = true;
+            }
+            Tap(native, *ButtonOf(*room, "continueButton"));
+            continue;
+        }
+        if (QQuickItem* answer = ShownAnswer(scene)) {
+            if (!answersMeasured) {
+                co_await sitStill("answers_cpu_percent");
+                answersMeasured = true;
+            }
+            Tap(native, *answer);
+            continue;
+        }
+        TapOn(window);
+    }
+    base::log::Error("[Figures] the episode did not end within {} s", EpisodeTimeout.count());
+}
+
+base::Task<> Measure(app::Launch& launch, bench::LogWatch& log, bench::FrameMeter& frames, bool prepareOnly,
+                     bool screens) {
     scene::Window& window = launch.Window();
     QQuickWindow& native = window.Native();
 
@@ -183,6 +271,11 @@ base::Task<> Measure(app::Launch& launch, bench::LogWatch& log, bench::FrameMete
     bench::ProcessProbe::Report("play_to_line_as_played_s", toLine);
     bench::ProcessProbe::Report("play_to_line_scripted_s", scripted.Total());
     bench::ProcessProbe::Report("play_to_line_s", toLine - scripted.Total());
+    if (screens) {
+        co_await MeasureScreens(window);
+        QCoreApplication::quit();
+        co_return;
+    }
 
     // Reading: a line every few hundred milliseconds, each wait for a tap saving the game.
     frames.StartRecording();
@@ -195,6 +288,33 @@ base::Task<> Measure(app::Launch& launch, bench::LogWatch& log, bench::FrameMete
     bench::ProcessProbe::Report("story_frames", static_cast<double>(frames.FrameMilliseconds().size()));
     bench::ProcessProbe::Report("story_frame_p99_ms", bench::FrameMeter::Percentile(frames.FrameMilliseconds(), 0.99));
     bench::ProcessProbe::Report("story_peak_memory_mb", bench::ProcessProbe::PeakMemoryMegabytes());
+
+    // Waiting on a line: reads on until a whole line waits for its tap with two characters on stage, then sits
+    // still. The characters' breathing still needs its frames; everything else should rest.
+    script::Engine* engine = engineHost->Engine();
+    const auto lookUntil = Clock::now() + LineTimeout;
+    bool waiting = false;
+    while (engine != nullptr && !waiting && Clock::now() < lookUntil) {
+        co_await base::Delay(TapInterval);
+        engine = engineHost->Engine();
+        if (engine == nullptr) {
+            break;
+        }
+        const bool shown = ShowsALine(window.GetScene()) && CharactersOnStage(*engine) == CharactersWhileWaiting;
+        waiting = shown && !engine->Printers().AnyRevealing();
+        if (!waiting) {
+            TapOn(window); // on a revealing line, shows it whole
+        }
+    }
+    if (waiting) {
+        co_await base::Delay(SettleTime);
+        const bench::CpuMeter still;
+        co_await base::Delay(IdleTime);
+        bench::ProcessProbe::Report("story_waiting_cpu_percent", still.Percent());
+    } else {
+        base::log::Warning("[Figures] no line waited with {} characters on stage within {} s", CharactersWhileWaiting,
+                           LineTimeout.count());
+    }
     QCoreApplication::quit();
 }
 
@@ -206,6 +326,7 @@ int main(int argc, char* argv[]) {
     bench::LogWatch log;
     QStringList arguments = app::Arguments(argc, argv);
     const bool prepareOnly = arguments.removeAll(QStringLiteral("--prepare")) > 0;
+    const bool screens = arguments.removeAll(QStringLiteral("--screens")) > 0;
     const auto read = app::ReadOptions("game_figures", arguments, QString::fromLatin1(Usage));
     if (const int* status = std::get_if<int>(&read)) {
         return *status;
@@ -221,6 +342,6 @@ int main(int argc, char* argv[]) {
     bench::FrameMeter frames(launch.Window().Native());
     launch.Window().StartTicking();
     launch.Start();
-    base::Forget(Measure(launch, log, frames, prepareOnly));
+    base::Forget(Measure(launch, log, frames, prepareOnly, screens));
     return app::FinishRun(QGuiApplication::exec());
 }
