@@ -11,6 +11,8 @@
 #include "core/loading/LoadingView.h"
 #include "core/session/SceneContext.h"
 #include "core/session/SettingsText.h"
+#include "menus/choose_story/ChooseStoryState.h"
+#include "menus/main_menu/RootMenuState.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/Template.h"
 #include "platform/backend/SandboxBackend.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/Window.h"
 
 #include <QFile>
+#include <exception>
 #include <stdexcept>
 
 namespace app {
@@ -83,6 +86,10 @@ base::Task<core::LoadingView*> ShowStartupView(assets::AssetSystem& assetSystem,
     // Both templates load side by side: the screen needs the two.
     auto canvasLoad = assetSystem.LoadAsync("LoaderCanvas", assets::AssetKind::Template);
     auto screenLoad = assetSystem.LoadAsync("LoadingScreen", assets::AssetKind::Template);
+    // The screen that follows, whichever the session opens, compiles while this one is made and drawn, instead of
+    // after it while the player waits.
+    assetSystem.Prepare(menus::RootMenuState::TemplateAddress);
+    assetSystem.Prepare(menus::ChooseStoryState::TemplateAddress);
     auto canvasTemplate = std::static_pointer_cast<assets::Template>(co_await std::move(canvasLoad));
     auto screenTemplate = std::static_pointer_cast<assets::Template>(co_await std::move(screenLoad));
     scene::Scene& scene = window.GetScene();
@@ -99,7 +106,20 @@ base::Task<core::LoadingView*> ShowStartupView(assets::AssetSystem& assetSystem,
 }
 
 base::Task<> StartGame(Game& game) {
-    core::LoadingView* view = co_await ShowStartupView(*game.platform.assets, *game.platform.window);
+    core::LoadingView* view = nullptr;
+    std::exception_ptr notShown;
+    try {
+        view = co_await ShowStartupView(*game.platform.assets, *game.platform.window);
+    } catch (...) {
+        notShown = std::current_exception();
+    }
+    // Shown only now, so that its first frame is the start-up screen: shown before, the window would first draw
+    // its empty background, and the start-up screen would wait for that frame. Without a start-up screen it still
+    // shows, as it did before.
+    game.platform.window->Show();
+    if (notShown) {
+        std::rethrow_exception(notShown);
+    }
     game.container = std::make_unique<base::Container>();
     base::Container& container = *game.container;
     try {

@@ -46,7 +46,8 @@ Platform MakeLocalPlatform(scene::Window& window, std::shared_ptr<assets::AssetS
 /// Puts the start-up loading screen on top of everything; it stays until the start-up hides it.
 base::Task<core::LoadingView*> ShowStartupView(assets::AssetSystem& assetSystem, scene::Window& window);
 
-/// Shows the start-up view, fills the container and starts it; its first eager object starts the game.
+/// Shows the start-up view and then the window, fills the container and starts it; its first eager object starts
+/// the game.
 base::Task<> StartGame(Game& game);
 
 } // namespace app

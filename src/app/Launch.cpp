@@ -7,6 +7,7 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/scene/Device.h"
+#include "platform/scene/SystemFonts.h"
 #include "platform/scene/Window.h"
 
 #include <QDir>
@@ -31,6 +32,16 @@ QString DefaultContentFolder() {
     }
     return QDir::current().filePath(QStringLiteral("content"));
 }
+
+/// The application object, which starts reading the system's fonts at once and lets that reading end before the
+/// platform it uses goes.
+class Application final : public QGuiApplication {
+public:
+    Application(int& argc, char* argv[]) : QGuiApplication(argc, argv) { scene::SystemFonts::ReadInBackground(); }
+    ~Application() override { scene::SystemFonts::WaitForReading(); }
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+};
 
 int terminationPipe[2] = {-1, -1};
 
@@ -65,7 +76,7 @@ std::variant<Options, int> ReadOptions(const char* program, const QStringList& a
 
 std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char* argv[]) {
     scene::Window::PrepareGraphics();
-    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    auto application = std::make_unique<Application>(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("matinee"));
     RegisterQmlTypes();
     return application;
@@ -113,7 +124,6 @@ std::unique_ptr<Launch> Launch::Open(const Options& options, Sources sources) {
 }
 
 void Launch::Start() {
-    _window->Show();
     base::Forget(StartGame(_game));
 }
 

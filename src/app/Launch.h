@@ -30,8 +30,8 @@ QStringList Arguments(int argc, char* argv[]);
 /// reason the command line can't be used, under the program's name).
 std::variant<Options, int> ReadOptions(const char* program, const QStringList& arguments, const QString& help);
 
-/// Makes the application object with the graphics that the window needs, and makes the game's types known to the
-/// templates.
+/// Makes the application object with the graphics that the window needs, starts reading the system's fonts, and
+/// makes the game's types known to the templates.
 std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char* argv[]);
 
 /// One run of the game as the program makes it: the window over the content folder, the terms and assets, the
@@ -58,7 +58,8 @@ public:
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     const QString& ContentFolder() const { return _contentFolder; }
 
-    /// Shows the window and starts the game; its screens come as the frame clock advances.
+    /// Starts the game, which shows the window once the start-up screen is on it; its screens come as the frame
+    /// clock advances.
     void Start();
 
 private:

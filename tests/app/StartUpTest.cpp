@@ -2,6 +2,8 @@
 #include "base/Container.h"
 #include "base/DurableFile.h"
 #include "base/TestSupport.h"
+#include "core/loading/LoadingView.h"
+#include "platform/scene/Canvas.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/script/Engine.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace app {
 namespace {
@@ -39,6 +42,23 @@ TEST_F(StartUpTest, TheFirstRunOpensTheStoryChoiceAndTheNextRunsOpenTheMenu) {
         EXPECT_EQ(StoredProfile().info->sessionCount, session);
         Stop();
     }
+}
+
+// Its first frame is the start-up screen: the window never shows its bare background first.
+TEST_F(StartUpTest, TheWindowShowsOnlyOnceTheStartUpScreenIsOnIt) {
+    window->Native().hide();
+    std::optional<bool> startScreenOnShow;
+    QObject::connect(&window->Native(), &QWindow::visibleChanged, &window->Native(),
+                     [this, &startScreenOnShow](bool shown) {
+                         if (shown && !startScreenOnShow) {
+                             QQuickItem* loading = GetCanvas().LayerItem(scene::Layer::Loading);
+                             startScreenOnShow = loading->findChild<core::LoadingView*>() != nullptr;
+                         }
+                     });
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    ASSERT_TRUE(startScreenOnShow.has_value()) << "the window never showed";
+    EXPECT_TRUE(*startScreenOnShow);
 }
 
 TEST_F(StartUpTest, PlayInTheMenuEntersTheStoryAtItsFirstLine) {

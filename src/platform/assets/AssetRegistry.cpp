@@ -271,6 +271,25 @@ void AssetRegistry::StartCompile(const ManifestEntry& entry, const std::shared_p
     Post(finish);
 }
 
+void AssetRegistry::Prepare(const ManifestEntry& entry) {
+    const QString path = _manifest.FilePath(entry);
+    if (_engine == nullptr || _entries.contains(entry.address) || !_manifest.LiesInside(path)) {
+        return;
+    }
+    // Only the way to ask the engine to compile: the engine keeps the result, and a load's own component then
+    // comes ready at once. It belongs to the engine, so that it cannot outlive it.
+    auto* compiling = new QQmlComponent(_engine, QUrl::fromLocalFile(path), QQmlComponent::Asynchronous, _engine);
+    if (!compiling->isLoading()) {
+        delete compiling;
+        return;
+    }
+    QObject::connect(compiling, &QQmlComponent::statusChanged, compiling, [compiling](QQmlComponent::Status status) {
+        if (status != QQmlComponent::Loading) {
+            compiling->deleteLater();
+        }
+    });
+}
+
 void AssetRegistry::Complete(const std::string& address, const std::shared_ptr<Asset>& asset,
                              const std::string& error) {
     Entry& entry = _entries[address];

@@ -49,6 +49,8 @@ public:
 
     /// Takes one reference of each entry and loads those not loaded yet.
     LoadOperation Load(const std::vector<const ManifestEntry*>& entries);
+    /// Compiles a template in the engine, which keeps what it compiled for the template's loads.
+    void Prepare(const ManifestEntry& entry);
     /// A load that fails on the next turn of the main loop, taking nothing.
     LoadOperation Fail(std::string error);
 

@@ -50,6 +50,13 @@ LoadOperation AssetSystem::LoadByLabel(const std::string& label) {
     return _registry->Load(entries);
 }
 
+void AssetSystem::Prepare(const std::string& address) {
+    const ManifestEntry* entry = _registry->Manifest().Find(address);
+    if (entry != nullptr && entry->kind == AssetKind::Template) {
+        _registry->Prepare(*entry);
+    }
+}
+
 int AssetSystem::ReferenceCount(const std::string& address) const {
     return _registry->ReferenceCount(address);
 }

@@ -46,6 +46,11 @@ public:
     /// fails, and so does the whole load when one of its assets fails (the others then go back).
     LoadOperation LoadByLabel(const std::string& label);
 
+    /// Compiles the template at an address on the engine's loading thread ahead of its first load, which then finds
+    /// it compiled instead of waiting for it. Takes no reference and reports nothing: an address that is no
+    /// template, or one that does not compile, is left to its load to report.
+    void Prepare(const std::string& address);
+
     /// How many references of the address are held (loading or loaded); 0 once it is unloaded.
     int ReferenceCount(const std::string& address) const;
     /// Whether some file is still being read, decoded or compiled, its completion not yet run on the main loop.

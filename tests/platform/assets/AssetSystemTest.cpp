@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QQmlEngine>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -174,6 +175,35 @@ TEST_F(AssetSystemTest, AFailedLoadNamesItsAddressAndHoldsNothing) {
         EXPECT_TRUE(operation.Assets().empty()) << address;
         EXPECT_EQ(system->ReferenceCount(address), 0) << address;
     }
+}
+
+TEST_F(AssetSystemTest, APreparedTemplateIsCompiledAheadAndLoadsAsAnyOther) {
+    for (const char* address : {"Card", "Broken", "hard_currency", "Missing", "NoSuchAddress"}) {
+        system->Prepare(address);
+    }
+    EXPECT_EQ(system->ReferenceCount("Card"), 0);
+    EXPECT_FALSE(system->IsLoading()) << "no frame waits for what is only prepared";
+    ASSERT_TRUE(RunUntil([&] {
+        const auto compiling = engine.findChildren<QQmlComponent*>();
+        return std::none_of(compiling.begin(), compiling.end(), [](QQmlComponent* c) { return c->isLoading(); });
+    }));
+    const QQmlComponent ahead(&engine, QUrl::fromLocalFile(content.Path() + "/templates/Card.qml"),
+                              QQmlComponent::Asynchronous);
+    EXPECT_TRUE(ahead.isReady()) << "the engine compiled it before any load asked";
+
+    const auto card = Loaded("Card");
+    EXPECT_TRUE(card.Result<Template>()->Component().isReady());
+    EXPECT_EQ(system->ReferenceCount("Card"), 1);
+    Release(*card.Result<Template>());
+    for (const auto& [address, message] : std::vector<std::pair<std::string, std::string>>{
+             {"Broken", "asset 'Broken': the template does not compile"},
+             {"Missing", "asset 'Missing': its file 'art/none.svg' cannot be read"},
+             {"NoSuchAddress", "unknown asset address 'NoSuchAddress'"}}) {
+        const auto operation = system->Load(address);
+        ASSERT_TRUE(WaitFor(operation)) << address;
+        EXPECT_NE(operation.Error().find(message), std::string::npos) << operation.Error();
+    }
+    EXPECT_EQ(Loaded("hard_currency").Result<Sprite>()->Size(), QSize(120, 80));
 }
 
 TEST_F(AssetSystemTest, ALabelLoadThatFailsGivesBackWhatItLoaded) {
