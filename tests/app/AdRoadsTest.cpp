@@ -14,7 +14,9 @@
 #include "monetization/tickets/BuyTicketsView.h"
 #include "monetization/tickets/DailyRewardsView.h"
 #include "monetization/tickets/IBuyCurrencyViewController.h"
+#include "platform/ads/SandboxAdNetwork.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Window.h"
 #include "rules/server/IServer.h"
 
@@ -36,6 +38,7 @@ constexpr std::int32_t hard = 2;
 const QString doubleReward = QStringLiteral("Story/Episode_End_Double_Reward");
 const QString takeReward = QStringLiteral("Story/Episode_End_Take_Reward");
 const QString buyNext = QStringLiteral("Story/Episode_End_Buy_Next");
+const QString adOnItsWay = QStringLiteral("Shop/Ad_Loading");
 
 class AdRoadsTest : public testing::GameFixture {
 protected:
@@ -57,6 +60,43 @@ protected:
     static std::int64_t Balance(const protomodel::player::Profile& profile, std::int32_t currency) {
         const auto* held = profile.currencies.TryGet(currency);
         return held ? *held : 0;
+    }
+
+    /// The game's own sandbox ad network, which a test may make slow.
+    ads::SandboxAdNetwork& Network() {
+        auto* network = dynamic_cast<ads::SandboxAdNetwork*>(game->container->Resolve<ads::IAdNetwork>().get());
+        EXPECT_NE(network, nullptr);
+        return *network;
+    }
+
+    /// Whether the visible button with the term stands greyed, taking no tap.
+    bool ShowsGreyed(const QString& term) {
+        for (auto* button : GetCanvas().findChildren<scene::Button*>()) {
+            if (button->isVisible() && button->Term() == term && !button->IsInteractable()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    monetization::DailyRewardsView* ShownTimer() {
+        auto* timer = GetScene().FindObjectOfType<monetization::DailyRewardsView>();
+        return timer != nullptr && timer->Object()->isVisible() ? timer : nullptr;
+    }
+
+    /// Until the menu's ticket timer shows with its ad still on its way: greyed, it waits, and takes taps once the
+    /// ad has come.
+    void TheTimerWaitsForItsAd() {
+        ASSERT_TRUE(RunUntil([this] { return ShownTimer() != nullptr; })) << "the ticket timer never showed";
+        auto* watch = ShownTimer()->property("watchAdButton").value<scene::Button*>();
+        auto* caption = ShownTimer()->property("adButtonText").value<scene::Label*>();
+        ASSERT_FALSE(Network().IsRewardedVideoAvailable()) << "the network was to be slower than the timer";
+        EXPECT_FALSE(watch->IsInteractable());
+        EXPECT_EQ(caption->Term(), adOnItsWay);
+        Network().SetBehaviour({});
+        ASSERT_TRUE(RunUntil([watch] { return watch->IsInteractable(); }, 30000))
+            << "the ad came and the timer never knew";
+        EXPECT_EQ(caption->Term(), QString(monetization::DailyRewardsView::AdButtonTerm));
     }
 
     QQuickItem* Named(const QString& name) {
@@ -147,14 +187,12 @@ protected:
         }
         {
             SCOPED_TRACE("the ticket timer");
-            auto* timer = GetScene().FindObjectOfType<monetization::DailyRewardsView>();
-            ASSERT_TRUE(RunUntil([&] {
-                timer = GetScene().FindObjectOfType<monetization::DailyRewardsView>();
-                return timer != nullptr && timer->Object()->isVisible();
-            })) << "the ticket timer never showed";
+            ASSERT_TRUE(RunUntil([this] { return ShownTimer() != nullptr; })) << "the ticket timer never showed";
             ASSERT_TRUE(before.dailyRewardInfo.has_value());
-            auto* watch = timer->property("watchAdButton").value<scene::Button*>();
+            auto* watch = ShownTimer()->property("watchAdButton").value<scene::Button*>();
             ASSERT_NE(watch, nullptr);
+            // Right after the last ad the next is on its way for a moment.
+            ASSERT_TRUE(RunUntil([watch] { return watch->IsInteractable(); })) << "the timer never had an ad to offer";
             Click(*watch);
             WatchAd(true);
             const auto after = Saved();
@@ -242,11 +280,15 @@ protected:
         auto before = Saved();
         Pass(1);
         ASSERT_TRUE(TapButton(doubleReward));
+        // The next ad, asked for as this one closes, takes its time to come.
+        Network().SetBehaviour({.answerFrames = 40});
         WatchAd(false);
         EXPECT_TRUE(ShowsButton(takeReward)) << "an ad closed early takes nothing away";
         EXPECT_EQ(Balance(Saved(), soft), Balance(before, soft));
+        EXPECT_TRUE(ShowsGreyed(adOnItsWay)) << "no ad to double with yet";
+        Network().SetBehaviour({});
 
-        ASSERT_TRUE(RunUntil([this] { return ShowsButton(doubleReward); })) << "the next ad never came";
+        ASSERT_TRUE(RunUntil([this] { return ShowsButton(doubleReward); }, 30000)) << "the next ad never came";
         ASSERT_TRUE(TapButton(doubleReward));
         WatchAd(true);
         Pass(1);
@@ -282,8 +324,11 @@ TEST_F(AdRoadsTest, EveryAdRoadGrantsItsRewardOnceInTheFirstSessionAndInALaterOn
 
     SCOPED_TRACE("later session");
     Start();
+    // A network slow to start: the menu and its ticket timer come before its first ad.
+    Network().SetBehaviour({.answerFrames = 120});
     ASSERT_TRUE(RunToFirstScreen());
     ASSERT_EQ(machine->State(), StateID::RootMenu);
+    TheTimerWaitsForItsAd();
     TakeTheMenuRoads();
     ASSERT_TRUE(EnterStory());
     ASSERT_TRUE(PlayToTheEpisodeEnd());

@@ -97,6 +97,7 @@ public:
     }
     std::chrono::system_clock::duration GetRewardRemainTime() override { return {}; }
     base::Task<> WatchAd(base::CancellationToken) override { co_return; }
+    void WatchAdReadiness(monetization::AdReadiness&, std::function<void(bool)>) override {}
     int GetSkipHoursAmount() override { return 1; }
     int GetTicketRewardsAmount() override { return 1; }
     bool IsEnabled() const override { return runs > 0; }

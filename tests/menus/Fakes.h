@@ -119,6 +119,7 @@ public:
     bool enabled = false;
     std::chrono::system_clock::duration GetRewardRemainTime() override { return {}; }
     base::Task<> WatchAd(base::CancellationToken) override { co_return; }
+    void WatchAdReadiness(monetization::AdReadiness&, std::function<void(bool)> shown) override { shown(true); }
     base::Task<> RunDailyRewardChecker(base::CancellationToken) override { co_return; }
     int GetSkipHoursAmount() override { return 1; }
     int GetTicketRewardsAmount() override { return 1; }

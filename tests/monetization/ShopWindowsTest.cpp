@@ -297,15 +297,23 @@ TEST_F(ShopWindowsTest, TheTicketPanelCountsDownAndAWatchedAdTakesAnHourOffAndMo
     time.nowTicks = ready - base::Ticks::PerHour / 2;
     auto shown = buyCurrency->Show({});
     Finish(shown);
-    StartAds();
     auto* panel = GetScene().FindObjectOfType<DailyRewardsView>();
     ASSERT_NE(panel, nullptr) << "shown while the timer runs";
+    auto* watch = panel->property("watchAdButton").value<scene::Button*>();
+    auto* watchText = panel->property("adButtonText").value<scene::Label*>();
+    ASSERT_NE(watch, nullptr);
+    // As at the start-up: the window is up before the ad network has started, so there is no ad yet.
+    EXPECT_FALSE(watch->IsInteractable());
+    EXPECT_EQ(watchText->Term(), "Shop/Ad_Loading");
+    Tap(*watch);
+    EXPECT_EQ(GetScene().FindObjectOfType<SandboxAdView>(), nullptr);
+    StartAds();
+    EXPECT_TRUE(watch->IsInteractable()) << "usable once the network has an ad";
+    EXPECT_EQ(watchText->Text(), "Watch an ad: 1 hour sooner");
     auto labels = panel->Object()->findChildren<scene::Label*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](auto* l) { return l->Text() == "00:30:00"; }));
 
     const auto reminders = notifications->sent.size();
-    auto* watch = panel->Object()->findChild<scene::Button*>();
-    ASSERT_NE(watch, nullptr);
     Tap(*watch);
     WatchAd(true);
     Settle();

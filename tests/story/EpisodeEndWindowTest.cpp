@@ -377,6 +377,30 @@ TEST_F(EpisodeEndWindowTest, EveryEpisodeWithItsRewardUntakenOffersItOnce) {
     EXPECT_FALSE(Shown("rewardPanel"));
 }
 
+TEST_F(EpisodeEndWindowTest, TheDoublingButtonWaitsGreyedForAnAdAndTakesTapsOnceOneIsReady) {
+    storyAds.ready = false;
+    ReachTheEnd("School_E1");
+    ASSERT_TRUE(Shown("rewardPanel"));
+    scene::Button& doubling = ButtonNamed("doubleReward");
+    EXPECT_FALSE(doubling.IsInteractable());
+    EXPECT_EQ(doubling.Term(), "Shop/Ad_Loading");
+    TapOn(doubling);
+    EXPECT_EQ(storyAds.shown, 0) << "no ad to show";
+    EXPECT_TRUE(ButtonNamed("takeReward").IsInteractable()) << "the reward itself waits for no ad";
+
+    storyAds.SetReady(true);
+    EXPECT_TRUE(doubling.IsInteractable());
+    EXPECT_EQ(doubling.Term(), "Story/Episode_End_Double_Reward");
+    // An ad closed early leaves the reward on offer; the button follows whether the next ad is there.
+    storyAds.watched = false;
+    TapOn(doubling);
+    EXPECT_EQ(storyAds.shown, 1);
+    storyAds.SetReady(false);
+    EXPECT_FALSE(doubling.IsInteractable());
+    storyAds.SetReady(true);
+    EXPECT_TRUE(doubling.IsInteractable());
+}
+
 } // namespace
 } // namespace story::testing
 

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -77,8 +78,23 @@ public:
         ++shown;
         co_return watched;
     }
+    void WatchAdReadiness(monetization::AdReadiness&, std::function<void(bool)> shown) override {
+        _readiness = std::move(shown);
+        _readiness(ready);
+    }
+    /// As the network's ad comes or goes.
+    void SetReady(bool now) {
+        ready = now;
+        if (_readiness) {
+            _readiness(now);
+        }
+    }
     int shown = 0;
     bool watched = true;
+    bool ready = true;
+
+private:
+    std::function<void(bool)> _readiness;
 };
 
 /// A ticket timer that is ready and never grants anything.
@@ -86,6 +102,7 @@ class IdleDailyRewards final : public monetization::IDailyRewardsController {
 public:
     std::chrono::system_clock::duration GetRewardRemainTime() override { return {}; }
     base::Task<> WatchAd(base::CancellationToken) override { co_return; }
+    void WatchAdReadiness(monetization::AdReadiness&, std::function<void(bool)> shown) override { shown(true); }
     base::Task<> RunDailyRewardChecker(base::CancellationToken) override { co_return; }
     int GetSkipHoursAmount() override { return 1; }
     int GetTicketRewardsAmount() override { return 1; }

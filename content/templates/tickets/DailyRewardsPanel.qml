@@ -5,7 +5,7 @@ import theme
 import "../shop"
 
 // The daily ticket: how long until the next one, a gold bar filling over the day, and a button that takes an hour
-// off for a watched ad.
+// off for a watched ad, greyed with a waiting caption while no ad is ready.
 Card {
     id: root
     implicitWidth: 1000
@@ -100,7 +100,7 @@ Card {
                 width: Math.min(implicitWidth, parent.width - 2 * Theme.spaceM)
                 horizontalAlignment: Text.AlignHCenter
                 maximumLineCount: 1
-                color: Theme.onAccent
+                color: control.enabled ? Theme.onAccent : Theme.disabledText
             }
         }
     }

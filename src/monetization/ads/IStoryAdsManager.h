@@ -2,7 +2,11 @@
 
 #include "base/Task.h"
 
+#include <functional>
+
 namespace monetization {
+
+class AdReadiness;
 
 /// The rewarded ad that doubles the end-of-episode reward.
 class IStoryAdsManager {
@@ -13,6 +17,8 @@ public:
     /// nobody waits. True once the ad was watched; false when no ad played or it was closed early, which grants
     /// nothing.
     virtual base::Task<bool> ShowRewarded() = 0;
+    /// Has `readiness` tell, now and after every change, whether there is an ad to show.
+    virtual void WatchAdReadiness(AdReadiness& readiness, std::function<void(bool ready)> shown) = 0;
 };
 
 } // namespace monetization

@@ -1,6 +1,7 @@
 #include "monetization/ads/StoryAdsManager.h"
 
 #include "core/session/IGameSessionService.h"
+#include "monetization/ads/AdReadiness.h"
 #include "monetization/ads/AdsService.h"
 #include "rules/server/IServer.h"
 
@@ -23,6 +24,10 @@ base::Task<bool> StoryAdsManager::ShowRewarded() {
     base::Forget(_server->TakeEndEpisodeReward(_gameSessionService->ActiveStoryId(),
                                                _gameSessionService->ActiveEpisodeId(), true));
     co_return true;
+}
+
+void StoryAdsManager::WatchAdReadiness(AdReadiness& readiness, std::function<void(bool ready)> shown) {
+    readiness.Watch(_adsService, AdsService::RewardedPlacement(), std::move(shown));
 }
 
 } // namespace monetization

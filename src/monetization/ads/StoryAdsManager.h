@@ -28,6 +28,7 @@ public:
                     std::shared_ptr<rules::IServer> server);
 
     base::Task<bool> ShowRewarded() override;
+    void WatchAdReadiness(AdReadiness& readiness, std::function<void(bool ready)> shown) override;
 
 private:
     std::shared_ptr<IAdsService> _adsService;

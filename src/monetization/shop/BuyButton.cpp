@@ -1,6 +1,7 @@
 #include "monetization/shop/BuyButton.h"
 
 #include "model/ShopItemConfigExt.h"
+#include "monetization/ads/AdReadiness.h"
 #include "monetization/shop/CurrencyIcons.h"
 #include "monetization/shop/IShopController.h"
 
@@ -28,7 +29,7 @@ void BuyButton::Show(State state) {
 void BuyButton::SetAdReady(bool ready) {
     _adReady = ready;
     _button->SetInteractable(ready || _shown != State::Ad);
-    _adText->SetTerm(ready ? WatchAdTerm : AdLoadingTerm);
+    _adText->SetTerm(ready ? WatchAdTerm : AdReadiness::WaitingTerm);
 }
 
 void BuyButton::Init(const protomodel::shop::ShopItemConfig& item, std::function<void()> clicked,

@@ -32,7 +32,6 @@ public:
     enum class State { Default = 0, Currency = 1, Ad = 2 };
 
     static constexpr const char* WatchAdTerm = "Shop/Watch_Ad";
-    static constexpr const char* AdLoadingTerm = "Shop/Ad_Loading";
 
     using Component::Component;
 

@@ -22,9 +22,6 @@ base::Task<> ShopItemSlot::Init(const protomodel::shop::ShopItemConfig& item,
                                 std::shared_ptr<IShopController> shopController) {
     _shopItemConfig = item;
     _dispatcher = &dispatcher;
-    if (_adsService) {
-        _adsService->ReadinessChanged.Disconnect(*this);
-    }
     _adsService = std::move(adsService);
     _shopController = std::move(shopController);
     SetName(_shopItemConfig, config);
@@ -37,19 +34,12 @@ base::Task<> ShopItemSlot::Init(const protomodel::shop::ShopItemConfig& item,
         _shopItemConfig, [this, byAd] { byAd ? ShowAd() : OnPriceButtonClicked(); }, _shopController);
     Object()->setVisible(true);
     if (byAd) {
-        _adsService->ReadinessChanged.Connect(*this, [this] { ShowAdReadiness(); });
-        ShowAdReadiness();
-        LoadAd();
+        _adReadiness.Watch(_adsService, model::AdUnitId(_shopItemConfig),
+                           [this](bool ready) { _payButton->SetAdReady(ready); });
+    } else {
+        _adReadiness.Stop();
     }
     co_return;
-}
-
-void ShopItemSlot::LoadAd() {
-    base::Forget(_adsService->LoadUnitAd(UnitAdType::RewardAd, model::AdUnitId(_shopItemConfig), {}));
-}
-
-void ShopItemSlot::ShowAdReadiness() {
-    _payButton->SetAdReady(_adsService->IsReady(UnitAdType::RewardAd, model::AdUnitId(_shopItemConfig)));
 }
 
 void ShopItemSlot::SetName(const protomodel::shop::ShopItemConfig& item, const protomodel::config::MetaConfig& config) {
@@ -92,7 +82,7 @@ base::Task<> ShopItemSlot::ShowAdAsync() {
         OnPriceButtonClicked();
     } else if (shown.Result == ShowUnitAdResponse::State::NotLoaded) {
         // The player asked for an ad and there was none: ask the network for one again.
-        LoadAd();
+        _adReadiness.Load();
     }
 }
 

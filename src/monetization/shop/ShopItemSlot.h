@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Listener.h"
 #include "base/Task.h"
 #include "model/proto/config/config.pm.h"
+#include "monetization/ads/AdReadiness.h"
 #include "monetization/shop/BuyButton.h"
 #include "monetization/shop/IShopItemSlot.h"
 #include "monetization/shop/ShopEvents.h"
@@ -26,7 +26,7 @@ class IShopController;
 /// A shop tile for one item: its amount, its icon and its price button. A tile whose item has an ad unit shows a
 /// rewarded ad on any click and asks to buy the item only once the ad was watched; it never buys by itself. Its price
 /// button shows whether an ad is ready, and a tap on the tile while none is asks the network for one again.
-class ShopItemSlot : public scene::Component, public IShopItemSlot, public base::Listener {
+class ShopItemSlot : public scene::Component, public IShopItemSlot {
     Q_OBJECT
     Q_PROPERTY(scene::Picture* icon MEMBER _icon REQUIRED)
     Q_PROPERTY(scene::Button* itemButton MEMBER _itemButton REQUIRED)
@@ -54,8 +54,6 @@ protected:
     void OnItemClicked();
     void ShowAd();
     base::Task<> ShowAdAsync();
-    void LoadAd();
-    void ShowAdReadiness();
 
     scene::Picture* _icon = nullptr;
     scene::Button* _itemButton = nullptr;
@@ -65,6 +63,7 @@ protected:
     ShopDispatcher* _dispatcher = nullptr;
     std::shared_ptr<IAdsService> _adsService;
     std::shared_ptr<IShopController> _shopController;
+    AdReadiness _adReadiness;
 };
 
 /// The offer tile: a tile that also shows the counts and icons of the first two things the offer gives, under a

@@ -6,6 +6,8 @@
 #include "core/analytics/AnalyticsEventNames.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/notifications/IPushNotificationsService.h"
+#include "monetization/ads/AdReadiness.h"
+#include "monetization/ads/AdsService.h"
 #include "monetization/ads/IAdsService.h"
 #include "rules/catalogue/ITermTranslator.h"
 #include "rules/server/IDailyRewardConfig.h"
@@ -65,6 +67,11 @@ base::Task<> DailyRewardsController::WatchAd(base::CancellationToken token) {
     _analytics->SendEvent(core::AnalyticsEventNames::SpeedUpDailyRewardFinished);
     co_await _server->DecreaseDailyRewardsWaitingTime();
     SchedulePushNotification();
+}
+
+void DailyRewardsController::WatchAdReadiness(AdReadiness& readiness, std::function<void(bool ready)> shown) {
+    // The speed-up's ad is the rewarded one of no shop placement.
+    readiness.Watch(_adsService, AdsService::RewardedPlacement(), std::move(shown));
 }
 
 int DailyRewardsController::GetSkipHoursAmount() {

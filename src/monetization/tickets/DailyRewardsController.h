@@ -40,6 +40,7 @@ public:
 
     std::chrono::system_clock::duration GetRewardRemainTime() override;
     base::Task<> WatchAd(base::CancellationToken token) override;
+    void WatchAdReadiness(AdReadiness& readiness, std::function<void(bool ready)> shown) override;
     base::Task<> RunDailyRewardChecker(base::CancellationToken token) override;
     int GetSkipHoursAmount() override;
     int GetTicketRewardsAmount() override;

@@ -11,8 +11,17 @@ namespace monetization {
 void DailyRewardsView::Init(std::shared_ptr<IDailyRewardsController> controller, base::CancellationToken token) {
     _controller = std::move(controller);
     _token = std::move(token);
-    _adButtonText->SetTerm(AdButtonTerm, {QString::number(_controller->GetSkipHoursAmount())});
     _rewardAmountText->SetText(QString::number(_controller->GetTicketRewardsAmount()));
+    _controller->WatchAdReadiness(_adReadiness, [this](bool ready) { ShowAdReadiness(ready); });
+}
+
+void DailyRewardsView::ShowAdReadiness(bool ready) {
+    _watchAdButton->SetInteractable(ready);
+    if (ready) {
+        _adButtonText->SetTerm(AdButtonTerm, {QString::number(_controller->GetSkipHoursAmount())});
+    } else {
+        _adButtonText->SetTerm(AdReadiness::WaitingTerm);
+    }
 }
 
 void DailyRewardsView::OnStarted() {
@@ -58,6 +67,7 @@ void DailyRewardsView::ShowRemaining() {
 }
 
 void DailyRewardsView::OnDestroyed() {
+    _adReadiness.Stop();
     _watchAdButton->RemoveClickHandlers();
 }
 

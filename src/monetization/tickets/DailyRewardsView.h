@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Task.h"
+#include "monetization/ads/AdReadiness.h"
 #include "monetization/tickets/IDailyRewardsView.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Component.h"
@@ -11,7 +12,8 @@
 
 namespace monetization {
 
-/// The daily ticket panel: the time to the next ticket, its progress, the reward and the watch-an-ad button.
+/// The daily ticket panel: the time to the next ticket, its progress, the reward and the watch-an-ad button, which
+/// stands greyed with a waiting caption while no ad is ready.
 ///
 /// The time left changes every second, and each change draws the whole window, so it is written only while the
 /// panel shows; it is brought up to date in the frame that scrolls it back into view.
@@ -43,6 +45,7 @@ protected:
 
 private:
     void OnWatchAdClicked();
+    void ShowAdReadiness(bool ready);
     base::Task<> KeepShowingRemaining();
     void ShowRemaining();
 
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<IDailyRewardsController> _controller;
     base::CancellationToken _token;
     bool _shownOnce = false;
+    AdReadiness _adReadiness;
 };
 
 } // namespace monetization

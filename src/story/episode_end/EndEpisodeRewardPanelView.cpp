@@ -23,6 +23,20 @@ void EndEpisodeRewardPanelView::OnStarted() {
 void EndEpisodeRewardPanelView::OnEnabled() {
     // Enabled each time the window shows: the episode now active decides.
     _panel->setVisible(!IsRewardTaken());
+    if (_doublingTerm.isEmpty()) {
+        _doublingTerm = _doublingRewardButton->Term();
+    }
+    if (_storyAdsManager) {
+        _storyAdsManager->WatchAdReadiness(_adReadiness, [this](bool ready) {
+            _adReady = ready;
+            ShowDoublingButton();
+        });
+    }
+}
+
+void EndEpisodeRewardPanelView::ShowDoublingButton() {
+    _doublingRewardButton->SetInteractable(_adReady && !_adShowing);
+    _doublingRewardButton->SetTerm(_adReady ? _doublingTerm : QString(monetization::AdReadiness::WaitingTerm));
 }
 
 bool EndEpisodeRewardPanelView::IsRewardTaken() const {
@@ -48,10 +62,12 @@ void EndEpisodeRewardPanelView::TakeDoubleReward() {
 base::Task<> EndEpisodeRewardPanelView::TakeDoubleRewardAsync() {
     // While the ad is up, a second tap must not start another nor take the single reward beside the doubled one.
     _confirmButton->SetInteractable(false);
-    _doublingRewardButton->SetInteractable(false);
+    _adShowing = true;
+    ShowDoublingButton();
     const bool watched = co_await _storyAdsManager->ShowRewarded();
     _confirmButton->SetInteractable(true);
-    _doublingRewardButton->SetInteractable(true);
+    _adShowing = false;
+    ShowDoublingButton();
     // Without a watched ad nothing was granted: the reward stays on offer.
     if (watched) {
         _panel->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "base/Container.h"
 #include "base/Task.h"
+#include "monetization/ads/AdReadiness.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Component.h"
 
@@ -24,7 +25,8 @@ namespace story {
 ///
 /// The panel shows whenever the window shows on an episode whose reward is still untaken, so every episode of a
 /// session offers its own reward; taking it, or a watched ad, puts it away. When no ad plays, or the player closes
-/// it early, the reward stays on offer.
+/// it early, the reward stays on offer. While no ad is ready the doubling button stands greyed with a waiting
+/// caption.
 class EndEpisodeRewardPanelView : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* panel MEMBER _panel REQUIRED)
@@ -49,6 +51,7 @@ private:
     void TakeReward();
     void TakeDoubleReward();
     base::Task<> TakeDoubleRewardAsync();
+    void ShowDoublingButton();
 
     QQuickItem* _panel = nullptr;
     scene::Button* _confirmButton = nullptr;
@@ -56,6 +59,10 @@ private:
     std::shared_ptr<rules::IServer> _server;
     std::shared_ptr<core::IGameSessionService> _gameSessionService;
     std::shared_ptr<monetization::IStoryAdsManager> _storyAdsManager;
+    monetization::AdReadiness _adReadiness;
+    QString _doublingTerm; ///< the button's caption while an ad is ready, as the template has it
+    bool _adReady = false;
+    bool _adShowing = false;
 };
 
 } // namespace story
