@@ -107,7 +107,7 @@ std::variant<AutoplayOptions, AutoplayOptionsError> ParseAutoplayOptions(const Q
 
 const QStringList& RoadSessions() {
     static const QStringList sessions = {QStringLiteral("first"), QStringLiteral("later"), QStringLiteral("killed"),
-                                         QStringLiteral("after-kill")};
+                                         QStringLiteral("after-kill"), QStringLiteral("out-of-tickets")};
     return sessions;
 }
 
@@ -123,9 +123,10 @@ QString AutoplayHelp() {
                "  --roads         every road a player has (popcorn, real money, ads, tickets, the free ticket, "
                "rewards,\n"
                "                  rating, replay, a story left and continued, the language) in a first session, a\n"
-               "                  later one, one killed mid-road and one after it, each checked in the saved profile\n"
+               "                  later one, one killed mid-road, one after it and one out of tickets, each checked\n"
+               "                  in the saved profile\n"
                "  --roads-session NAME  only that session of the roads, in this process (first, later, killed,\n"
-               "                  after-kill)\n"
+               "                  after-kill, out-of-tickets)\n"
                "  --clock-ahead H the device's clock starts H hours ahead\n"
                "  --known-failing-road NAME  a road the game still breaks: reported, and the roads go on\n"
                "  --seed N        the draws of answers and input (default 1); the same seed gives the same run\n"

@@ -90,6 +90,9 @@ Player::Player(app::Launch& launch, AutoplayOptions options)
       _random(_options.seed) {
     _runTime.start();
     if (_options.roads) {
+        if (_options.roadsSession == QLatin1String("out-of-tickets")) {
+            SpendEveryTicketBeforeTheStart();
+        }
         // Read before the game starts, which may already grant the free ticket as it starts.
         NoteSessionStart();
     }

@@ -94,8 +94,21 @@ private:
     std::optional<Screen> PlayStoryUntil(const std::function<bool(const Screen&)>& stop, int movesAtMost);
     bool FirstSession();
     bool MenuRoads();
-    bool StoryRoads(bool firstEpisode);
-    bool EpisodeEndRoads(bool doubled);
+    /// Where a session's story roads begin.
+    enum class StoryFrom {
+        Choice, ///< the first session's story choice: the first episode, left once mid-way and continued
+        Menu,   ///< a later session's menu: the story continued where it was left
+    };
+    /// The way on from an episode's end, once its reward is taken.
+    enum class WayOn {
+        Ticket, ///< a ticket for the next episode, first bought in "More tickets" when there is none
+        Replay, ///< the episode played again from its start, then left
+        Leave,  ///< back to the menu from the end card
+    };
+    bool StoryRoads(StoryFrom from, WayOn wayOn);
+    bool EpisodeEndRoads(bool doubled, WayOn wayOn);
+    /// The profile as a player's who has spent every ticket elsewhere, written before the game reads it.
+    void SpendEveryTicketBeforeTheStart();
     bool LanguageRoad();
     bool KilledSession();
     std::string RoadFault(const std::string& road, const std::string& why) const;

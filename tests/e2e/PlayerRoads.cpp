@@ -5,10 +5,12 @@
 #include "app/Launch.h"
 #include "base/DurableFile.h"
 #include "base/Log.h"
+#include "base/MainLoop.h"
 #include "base/Ticks.h"
 #include "model/proto/player/profile.pm.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/scene/Window.h"
+#include "rules/profile/LocalProfileStorage.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -405,6 +407,13 @@ bool Player::PlayRoads() {
     if (session == QLatin1String("first")) {
         return FirstSession();
     }
+    // The same day as the session before, so that no free ticket is due: the episode left at its end finds none.
+    if (session == QLatin1String("out-of-tickets")) {
+        if (start->tickets != 0) {
+            return Fail(RoadFault("real money in the More tickets window", "the session starts with tickets"));
+        }
+        return StoryRoads(StoryFrom::Menu, WayOn::Ticket);
+    }
     base::log::Info("[Autoplay] road 'the free ticket timer' in the {} session", session.toStdString());
     const Grant ticket{.tickets = 1, .ticketReadyMoves = true};
     // The ticket comes once the sandbox backend has signed in and told the time, which takes real time too.
@@ -427,7 +436,9 @@ bool Player::PlayRoads() {
     if (session == QLatin1String("killed")) {
         return KilledSession();
     }
-    return MenuRoads() && LanguageRoad() && StoryRoads(false);
+    // After the kill the episode's end is left for the session that runs out of tickets there.
+    const WayOn wayOn = session == QLatin1String("after-kill") ? WayOn::Leave : WayOn::Replay;
+    return MenuRoads() && LanguageRoad() && StoryRoads(StoryFrom::Menu, wayOn);
 }
 
 bool Player::FirstSession() {
@@ -437,7 +448,7 @@ bool Player::FirstSession() {
     if (!chosen) {
         return Fail(RoadFault("the story choice", "no story started"));
     }
-    return StoryRoads(true) && MenuRoads() && LanguageRoad();
+    return StoryRoads(StoryFrom::Choice, WayOn::Ticket) && MenuRoads() && LanguageRoad();
 }
 
 bool Player::KilledSession() {
@@ -463,12 +474,15 @@ bool Player::KilledSession() {
     }
 }
 
-bool Player::StoryRoads(bool firstEpisode) {
-    const RoadCatalogue catalogue(_launch.ContentFolder());
-    if (!firstEpisode && !Road("a story continued", [this](Grant&) {
+bool Player::StoryRoads(StoryFrom from, WayOn wayOn) {
+    if (from == StoryFrom::Menu && !Road("a story continued", [this](Grant&) {
             const auto progress = Saved()->progress[roadStory];
-            const auto story =
-                PlayStoryUntil([](const Screen& screen) { return screen.Kind() == QLatin1String("story"); }, 20);
+            // A story left at an episode's end comes back to that end.
+            const auto story = PlayStoryUntil(
+                [](const Screen& screen) {
+                    return screen.Kind() == QLatin1String("story") || screen.Kind() == QLatin1String("episode-end");
+                },
+                20);
             if (!story) {
                 return false;
             }
@@ -483,7 +497,7 @@ bool Player::StoryRoads(bool firstEpisode) {
     int lines = 0;
     bool dressed = false;
     bool paid = false;
-    bool left = !firstEpisode;
+    bool left = from != StoryFrom::Choice;
     for (;;) {
         const auto stop = PlayStoryUntil(
             [&](const Screen& screen) {
@@ -512,7 +526,7 @@ bool Player::StoryRoads(bool firstEpisode) {
         }
         const QString kind = stop->Kind();
         if (kind == QLatin1String("episode-end")) {
-            return EpisodeEndRoads(!firstEpisode);
+            return EpisodeEndRoads(from == StoryFrom::Menu, wayOn);
         }
         if (kind == QLatin1String("dressing-room")) {
             dressed = true;
@@ -578,7 +592,7 @@ bool Player::StoryRoads(bool firstEpisode) {
     }
 }
 
-bool Player::EpisodeEndRoads(bool doubled) {
+bool Player::EpisodeEndRoads(bool doubled, WayOn wayOn) {
     const RoadCatalogue catalogue(_launch.ContentFolder());
     const auto progress = Saved()->progress[roadStory];
     const std::string episode = progress.substr(0, progress.find("_Part"));
@@ -610,7 +624,10 @@ bool Player::EpisodeEndRoads(bool doubled) {
     if (_fault) {
         return false;
     }
-    if (doubled) {
+    if (wayOn == WayOn::Leave) {
+        return Road("a story left mid-way", [this](Grant&) { return BackToMenu(); });
+    }
+    if (wayOn == WayOn::Replay) {
         Road("replay", [this, &catalogue, &episode](Grant&) {
             if (!TapNamed(QStringLiteral("Story/Episode_End_Replay")) ||
                 !Until([](const Screen& screen) { return screen.Kind() == QLatin1String("story"); },
@@ -630,39 +647,62 @@ bool Player::EpisodeEndRoads(bool doubled) {
     // "School_E1" opens "School_E2".
     const auto number = episode.find_last_not_of("0123456789") + 1;
     const std::string next = episode.substr(0, number) + std::to_string(std::stoi(episode.substr(number)) + 1);
-    return Road("a ticket for the next episode",
-                [this, &next](Grant& grant) {
-                    // The end of an episode has opened the next one already: the ticket takes the player into it.
-                    grant.tickets = -1;
-                    if (!TapNamed(QStringLiteral("Story/Episode_End_Buy_Next"))) {
-                        return false;
-                    }
-                    // Short of tickets, "More tickets" opens: its offer bought for real money pays for the ticket.
-                    if (Until([](const Screen& screen) { return screen.Kind() == QLatin1String("buy-tickets"); },
-                              2 * framesPerSecond)) {
-                        base::log::Info("[Autoplay] short of tickets: real money in the buy-tickets window first");
-                        const RoadCatalogue catalogue(_launch.ContentFolder());
-                        const auto offer = RoadCatalogue::Currencies(catalogue.ShopItem("starter_offer", "Item"));
-                        grant.popcorn += offer.first;
-                        grant.tickets += offer.second;
-                        const QString price = QString::fromStdString(catalogue.Price("starter_offer"));
-                        if (!TapFinding([&price](const Target& target) { return target.text.contains(price); }) ||
-                            !BuyInStore() ||
-                            !TapFinding([](const Target& target) { return target.text == QStringLiteral("\u00d7"); }) ||
-                            !TapNamed(QStringLiteral("Story/Episode_End_Buy_Next"))) {
-                            return false;
-                        }
-                    }
-                    ConfirmIfAsked();
-                    if (!Until([](const Screen& screen) { return screen.Kind() == QLatin1String("story"); },
-                               30 * framesPerSecond)) {
-                        return false;
-                    }
-                    const auto progress = Saved()->progress[roadStory];
-                    return progress.rfind(next + "_", 0) == 0 ||
-                           Fail("the story went on at '" + progress + "' where the ticket opens " + next);
-                }) &&
-           Road("a story left mid-way", [this](Grant&) { return BackToMenu(); });
+    // Short of tickets, "Buy next" opens "More tickets": its offer, bought for real money, pays for the ticket.
+    if (Saved()->tickets == 0 && !Road("real money in the More tickets window", [this, &catalogue](Grant& grant) {
+            const auto offer = RoadCatalogue::Currencies(catalogue.ShopItem("starter_offer", "Item"));
+            grant.popcorn = offer.first;
+            grant.tickets = offer.second;
+            const QString price = QString::fromStdString(catalogue.Price("starter_offer"));
+            return TapNamed(QStringLiteral("Story/Episode_End_Buy_Next")) &&
+                   Until([](const Screen& screen) { return screen.Kind() == QLatin1String("buy-tickets"); },
+                         2 * framesPerSecond) &&
+                   TapFinding([&price](const Target& target) { return target.text.contains(price); }) && BuyInStore() &&
+                   TapFinding([](const Target& target) { return target.text == QStringLiteral("\u00d7"); });
+        })) {
+        return false;
+    }
+    if (!Road("a ticket for the next episode", [this, &next](Grant& grant) {
+            // The end of an episode has opened the next one already: the ticket takes the player into it.
+            grant.tickets = -1;
+            if (!TapNamed(QStringLiteral("Story/Episode_End_Buy_Next"))) {
+                return false;
+            }
+            ConfirmIfAsked();
+            if (!Until([](const Screen& screen) { return screen.Kind() == QLatin1String("story"); },
+                       30 * framesPerSecond)) {
+                return false;
+            }
+            const auto progress = Saved()->progress[roadStory];
+            return progress.rfind(next + "_", 0) == 0 ||
+                   Fail("the story went on at '" + progress + "' where the ticket opens " + next);
+        })) {
+        return false;
+    }
+    return Road("a story left mid-way", [this](Grant&) { return BackToMenu(); });
+}
+
+void Player::SpendEveryTicketBeforeTheStart() {
+    // Through the game's own storage, whose sealed copy would tell any other write from one of its saves.
+    rules::LocalProfileStorage storage(_launch.DataFolder());
+    const auto finish = []<typename T>(base::Task<T> task) -> std::optional<T> {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) {
+            base::MainLoop::Main().WaitAndDrain(std::chrono::milliseconds(1));
+        }
+        if (!task.IsDone() || task.IsFailed()) {
+            return std::nullopt;
+        }
+        return task.Result();
+    };
+    auto profile = finish(storage.LoadAsync());
+    if (!profile || !*profile) {
+        Fail("the out-of-tickets session found no saved profile");
+        return;
+    }
+    (*profile)->currencies.Set(ticketId, 0);
+    if (finish(storage.SaveAsync(**profile)) != std::optional(true)) {
+        Fail("the profile without tickets could not be saved");
+    }
 }
 
 bool Player::MenuRoads() {
@@ -707,8 +747,12 @@ bool Player::MenuRoads() {
     const auto item = RoadCatalogue::Currencies(catalogue.ShopItem("hard_for_soft", "Item"));
     const std::int64_t itemPrice = std::stoll(catalogue.ShopItem("hard_for_soft", "CurrencyPrice"));
     const auto tapItem = [&] {
+        // The price ends the tile's text; a balance counter that holds the same number reads "120 +".
+        const QString price = QString::number(itemPrice);
         return TapFinding([](const Target& target) { return target.text == QLatin1String("Tickets"); }) &&
-               TapFinding(priced(std::to_string(itemPrice)));
+               TapFinding([&price](const Target& target) {
+                   return target.text == price || target.text.endsWith(QLatin1Char(' ') + price);
+               });
     };
     // Bought while the popcorn lasts; then the same tap opens "More popcorn".
     for (int bought = 0; bought < 4 && !_fault && Saved()->popcorn >= itemPrice; ++bought) {

@@ -16,7 +16,8 @@
 namespace e2e {
 namespace {
 
-/// Each session starts a day and an hour after the one before, so that the free ticket is due in each.
+/// Each session starts a day and an hour after the one before, so that the free ticket is due in each; the one that
+/// runs out of tickets starts on the same day as the one before, when none is.
 constexpr int hoursBetweenSessions = 25;
 
 /// What became of one session's process.
@@ -79,8 +80,9 @@ SessionEnd RunSession(const char* program, const QStringList& arguments) {
 int PlayRoadSessions(const char* program, const QStringList& arguments) {
     QElapsedTimer all;
     all.start();
-    int hours = 0;
+    int hours = -hoursBetweenSessions;
     for (const QString& session : RoadSessions()) {
+        hours += session == QLatin1String("out-of-tickets") ? 0 : hoursBetweenSessions;
         QElapsedTimer took;
         took.start();
         base::log::Info("[Autoplay] roads: the {} session, the clock {} hours ahead", session.toStdString(), hours);
@@ -96,7 +98,6 @@ int PlayRoadSessions(const char* program, const QStringList& arguments) {
         }
         base::log::Info("[Autoplay] roads: the {} session {} in {:.1f} s", session.toStdString(),
                         toBeKilled ? "was killed mid-road" : "passed", double(took.elapsed()) / 1000.0);
-        hours += hoursBetweenSessions;
     }
     base::log::Info("[Autoplay] roads: every session passed in {:.1f} s", double(all.elapsed()) / 1000.0);
     return 0;
