@@ -39,6 +39,13 @@ inline detail::ClockAwaiter WaitUntil(std::function<bool()> condition, Cancellat
     return {detail::ClockAwaiter::Kind::Until, {}, std::move(condition), std::move(token)};
 }
 
+/// As WaitUntil, for a condition that only an event can make hold (a tap, an answer taken): the event asks the
+/// clock for a frame (FrameClock::RequestFrame), so the wait keeps no frame coming of its own while the clock may
+/// sleep. It is still checked in every frame that runs.
+inline detail::ClockAwaiter WaitUntilWoken(std::function<bool()> condition, CancellationToken token = {}) {
+    return {detail::ClockAwaiter::Kind::UntilWoken, {}, std::move(condition), std::move(token)};
+}
+
 namespace detail {
 
 void ReportLateFailure(std::exception_ptr error, const char* what) noexcept;

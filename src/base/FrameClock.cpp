@@ -148,8 +148,9 @@ std::optional<FrameClock::Duration> FrameClock::UntilNextWork() const {
     const auto waiting = [](const auto& waiter) { return waiter && waiter->pending; };
     const bool nextFrame =
         std::any_of(_nextFrame.begin(), _nextFrame.end(), waiting) ||
-        std::any_of(_conditions.begin(), _conditions.end(),
-                    [&](const Condition& entry) { return waiting(entry.waiter); }) ||
+        std::any_of(
+            _conditions.begin(), _conditions.end(),
+            [&](const Condition& entry) { return entry.polling == Polling::EveryFrame && waiting(entry.waiter); }) ||
         std::any_of(_endOfFrame.begin(), _endOfFrame.end(),
                     [&](const EndOfFrameItem& item) { return !item.waiter || waiting(item.waiter); }) ||
         std::any_of(_updates.begin(), _updates.end(),
@@ -206,9 +207,12 @@ void FrameClock::AddEndOfFrame(std::shared_ptr<detail::Waiter> waiter) {
     _endOfFrame.push_back({nullptr, std::move(waiter)});
 }
 
-void FrameClock::AddCondition(std::function<bool()> condition, std::shared_ptr<detail::Waiter> waiter) {
-    WorkArrives();
-    _conditions.push_back({std::move(condition), std::move(waiter)});
+void FrameClock::AddCondition(std::function<bool()> condition, std::shared_ptr<detail::Waiter> waiter,
+                              Polling polling) {
+    if (polling == Polling::EveryFrame) {
+        WorkArrives();
+    }
+    _conditions.push_back({std::move(condition), std::move(waiter), polling});
 }
 
 } // namespace base

@@ -83,16 +83,22 @@ public:
     /// Asks for frames on behalf of something the clock drives but does not see (an animation that starts).
     void RequestFrame();
 
+    /// How a wait-until condition is looked at: every frame, or in the frames that run for other reasons, an event
+    /// that makes it hold asking for one.
+    enum class Polling { EveryFrame, OnWake };
+
     // The waits of the awaitables.
     void AddTimer(Duration deadline, std::shared_ptr<detail::Waiter> waiter);
     void AddNextFrame(std::shared_ptr<detail::Waiter> waiter);
     void AddEndOfFrame(std::shared_ptr<detail::Waiter> waiter);
-    void AddCondition(std::function<bool()> condition, std::shared_ptr<detail::Waiter> waiter);
+    void AddCondition(std::function<bool()> condition, std::shared_ptr<detail::Waiter> waiter,
+                      Polling polling = Polling::EveryFrame);
 
 private:
     struct Condition {
         std::function<bool()> condition;
         std::shared_ptr<detail::Waiter> waiter;
+        Polling polling = Polling::EveryFrame;
     };
     struct Update {
         std::function<void(Duration)> update;

@@ -215,6 +215,48 @@ TEST_F(FrameClockTest, AsksForFramesOnlyWhileSomethingWaitsOnTheNextOne) {
     EXPECT_EQ(Clock().UntilNextWork(), std::nullopt);
 }
 
+Task<> WaitForFlag(const bool& flag, bool woken) {
+    const auto raised = [&flag] { return flag; };
+    if (woken) {
+        co_await WaitUntilWoken(raised);
+    } else {
+        co_await WaitUntil(raised);
+    }
+}
+
+TEST_F(FrameClockTest, AConditionThatAnEventMakesHoldKeepsNoFrameComingYetIsCheckedInEveryFrameThatRuns) {
+    int wakeUps = 0;
+    Clock().SetOnWork([&] {
+        ++wakeUps;
+        Clock().Wake();
+    });
+    bool tapped = false;
+    Task<> polled = WaitForFlag(tapped, false);
+    EXPECT_EQ(Clock().UntilNextWork(), 0ms) << "a plain condition is looked at every frame";
+    tapped = true;
+    Step();
+    EXPECT_TRUE(polled.IsDone());
+
+    bool answered = false;
+    Task<> woken = WaitForFlag(answered, true);
+    EXPECT_EQ(Clock().UntilNextWork(), std::nullopt) << "only its event can end it, so the clock may sleep";
+    Clock().Sleep([] { return 2s; });
+    EXPECT_EQ(wakeUps, 0) << "starting the wait does not wake a sleeping clock";
+    answered = true;
+    Clock().RequestFrame();
+    EXPECT_EQ(wakeUps, 1) << "its event does";
+    Step();
+    EXPECT_TRUE(woken.IsDone()) << "taken up in the next frame";
+
+    bool other = false;
+    Task<> late = WaitForFlag(other, true);
+    Task<> delayed = Wait(10ms);
+    other = true;
+    Step(10ms);
+    EXPECT_TRUE(late.IsDone()) << "a frame that runs for someone else checks it too";
+    Clock().SetOnWork({});
+}
+
 TEST_F(FrameClockTest, ASleepingClockCountsTheTimeSleptAndWakesForNewWork) {
     int wakeUps = 0;
     Clock().SetOnWork([&] {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace story {
@@ -144,6 +145,19 @@ TEST_F(StageAudioTest, MusicCrossFadesOnTheFrameClockAndStopsWithAFade) {
     Run(0.5s);
     EXPECT_EQ(audio.Mixer().VoiceCount(), 0u);
     EXPECT_FALSE(audio.MusicVoice());
+}
+
+TEST_F(StageAudioTest, KeepsFramesComingOnlyWhileAFadeMoves) {
+    audio.PlayMusic("Theme", 0.8, true, 0);
+    EXPECT_EQ(clock.UntilNextWork(), std::nullopt) << "music at its volume needs no frame";
+    audio.StopMusic(1);
+    EXPECT_EQ(clock.UntilNextWork(), base::FrameClock::Duration::zero());
+    audio.SetPaused(true);
+    EXPECT_EQ(clock.UntilNextWork(), std::nullopt) << "a held fade waits";
+    audio.SetPaused(false);
+    Run(1.1s);
+    EXPECT_EQ(audio.Mixer().VoiceCount(), 0u);
+    EXPECT_EQ(clock.UntilNextWork(), std::nullopt);
 }
 
 TEST_F(StageAudioTest, SoundsPlayOverTheMusicOnceWhileLoopedMusicGoesOn) {

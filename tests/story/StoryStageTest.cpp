@@ -11,6 +11,7 @@
 #include "story/answers/AnswerButton.h"
 #include "story/stage/QuickStage.h"
 #include "story/stage/StagePositions.h"
+#include "story/stage/StoryStageView.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,6 +302,31 @@ TEST_F(StoryStageTest, TheCameraMovesOverItsTransitionFrameByFrame) {
     move.Result();
     EXPECT_DOUBLE_EQ(Actors().CameraOffset().x, -0.5);
     EXPECT_DOUBLE_EQ(Actors().CameraZoom(), 1.2);
+}
+
+TEST_F(StoryStageTest, BehindACoveringWindowTheFiguresHoldStillAndALineWaitingForItsTapAsksForNoFrames) {
+    StartSchool();
+    ASSERT_TRUE(TapUntil([&] { return Shown("KQ") && Player().Waiting() == script::Player::Wait::Tap; }));
+    base::FrameClock& clock = base::FrameClock::Main();
+    EXPECT_EQ(clock.UntilNextWork(), base::FrameClock::Duration::zero()) << "her breathing takes every frame";
+
+    auto* stage = GetScene().FindObjectOfType<StoryStageView>();
+    ASSERT_NE(stage, nullptr);
+    stage->HoldFigures(true);
+    Settle({}, 2);
+    EXPECT_EQ(clock.UntilNextWork(), std::nullopt) << "a line that waits for its tap needs no frame";
+    const QImage held = Picture();
+    Seconds(0.5);
+    EXPECT_EQ(Picture(), held) << "nothing on the stage moves";
+
+    stage->HoldFigures(false);
+    EXPECT_EQ(clock.UntilNextWork(), base::FrameClock::Duration::zero()) << "let go, she breathes on";
+    Seconds(0.5);
+    EXPECT_NE(Picture(), held);
+    const std::string line = Printed().text;
+    host->Engine()->Input().Continue();
+    Settle([&] { return Printed().text != line; }, 60);
+    EXPECT_NE(Printed().text, line) << "a tap still moves the story on";
 }
 
 } // namespace

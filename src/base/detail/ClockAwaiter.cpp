@@ -13,7 +13,7 @@ bool ClockAwaiter::await_ready() {
         _cancelledAtStart = true;
         return true;
     }
-    return _kind == Kind::Until && _condition();
+    return (_kind == Kind::Until || _kind == Kind::UntilWoken) && _condition();
 }
 
 bool ClockAwaiter::Arm(std::shared_ptr<Waiter> waiter) {
@@ -34,6 +34,9 @@ bool ClockAwaiter::Arm(std::shared_ptr<Waiter> waiter) {
         break;
     case Kind::Until:
         clock.AddCondition(std::move(_condition), _waiter);
+        break;
+    case Kind::UntilWoken:
+        clock.AddCondition(std::move(_condition), _waiter, FrameClock::Polling::OnWake);
         break;
     }
     // The token was checked in await_ready, so this cannot fire (and resume us) before we are suspended.

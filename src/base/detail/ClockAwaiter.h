@@ -14,7 +14,7 @@ namespace base::detail {
 /// token or by the death of the awaiting coroutine's owner.
 class ClockAwaiter {
 public:
-    enum class Kind { Delay, NextFrame, EndOfFrame, Until };
+    enum class Kind { Delay, NextFrame, EndOfFrame, Until, UntilWoken };
 
     ClockAwaiter(Kind kind, FrameClock::Duration delay, std::function<bool()> condition, CancellationToken token);
     ClockAwaiter(ClockAwaiter&&) noexcept = default;

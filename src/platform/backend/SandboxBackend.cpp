@@ -59,7 +59,7 @@ base::Task<> SandboxBackend::AwaitReply(Operation operation) {
     const Reply reply = _replies[operation];
     if (reply.mode == Reply::Mode::Silent) {
         // A service that never answers: the wait ends only with the sandbox.
-        co_await base::WaitUntil([] { return false; });
+        co_await base::WaitUntilWoken([] { return false; });
     }
     for (int frame = 0; frame < reply.frames; ++frame) {
         co_await base::NextFrame();

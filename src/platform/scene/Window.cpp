@@ -36,8 +36,15 @@ Window::Window(const QString& contentRoot, QSize size, base::FrameClock& clock)
     _canvas = new Canvas(*_scene, _window->contentItem());
     _scene->SetRoot(_canvas);
     _canvas->FitTo(size);
-    connect(_window.get(), &QWindow::widthChanged, this, [this] { _canvas->FitTo(_window->size()); });
-    connect(_window.get(), &QWindow::heightChanged, this, [this] { _canvas->FitTo(_window->size()); });
+    // A new size moves what the scene places each frame, so it gets a frame even if the clock sleeps.
+    connect(_window.get(), &QWindow::widthChanged, this, [this] {
+        _canvas->FitTo(_window->size());
+        _clock.RequestFrame();
+    });
+    connect(_window.get(), &QWindow::heightChanged, this, [this] {
+        _canvas->FitTo(_window->size());
+        _clock.RequestFrame();
+    });
     _ticker.setTimerType(Qt::PreciseTimer);
     connect(&_ticker, &QTimer::timeout, this, &Window::OnTimer);
     _clock.SetOnWork([this] { WakeClock(); });

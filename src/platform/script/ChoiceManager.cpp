@@ -48,7 +48,7 @@ base::Task<ChoiceOption> ChoiceManager::WaitForChoice(base::CancellationToken to
     // The answer is taken up on the next frame, never inside the tap: the button that was tapped goes with
     // the answers, and must not be destroyed while its handler runs.
     ChoiceOption taken;
-    co_await base::WaitUntil(
+    co_await base::WaitUntilWoken(
         [this, &taken] {
             for (const auto& [name, panel] : _panels) {
                 if (panel->Taken() && !panel->Choices().empty()) {

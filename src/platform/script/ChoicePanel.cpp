@@ -1,5 +1,7 @@
 #include "platform/script/ChoicePanel.h"
 
+#include "base/FrameClock.h"
+
 #include <stdexcept>
 
 namespace script {
@@ -55,6 +57,7 @@ void ChoicePanel::Take(std::size_t index) {
         return;
     }
     _taken = _choices[index];
+    base::FrameClock::Main().RequestFrame(); // the wait for an answer takes it up in the next frame
     // The listeners may clear the answers, and with them the button that called.
     ChoiceOption taken = *_taken;
     ChoiceTaken.Emit(taken);

@@ -54,7 +54,10 @@ base::Task<> Engine::Start() {
     }
     _started = true;
     _ui->Create(_options.windows);
-    _frames = base::FrameClock::Main().OnFrame([this](base::FrameClock::Duration dt) { Updated.Emit(dt); });
+    // Its listeners redraw what changed, and whatever changes asks for its own frames (a figure's animation, a
+    // tween's wait), so the signal keeps no frame coming by itself.
+    _frames = base::FrameClock::Main().OnFrame([this](base::FrameClock::Duration dt) { Updated.Emit(dt); },
+                                               [] { return false; });
     co_await _services.Start(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/script/InputManager.h"
 
+#include "base/FrameClock.h"
 #include "platform/script/PrinterManager.h"
 
 namespace script {
@@ -10,6 +11,7 @@ void InputManager::Continue() {
         return;
     }
     ++_continues;
+    base::FrameClock::Main().RequestFrame(); // the wait for a tap moves on in the next frame
 }
 
 } // namespace script

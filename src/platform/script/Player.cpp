@@ -386,7 +386,7 @@ base::Task<> Player::WaitForTap(base::CancellationToken token) {
     std::uint64_t start = input.ContinueCount();
     std::weak_ptr<const bool> life = _life;
     try {
-        co_await base::WaitUntil([&input, start] { return input.ContinueCount() != start; }, _interrupt->Token());
+        co_await base::WaitUntilWoken([&input, start] { return input.ContinueCount() != start; }, _interrupt->Token());
     } catch (...) {
         if (!life.expired()) {
             SetWaiting(Wait::None);

@@ -23,6 +23,7 @@
 #include "rules/server/IServer.h"
 #include "story/IScriptEngineHost.h"
 #include "story/StoryView.h"
+#include "story/stage/StoryStageView.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -133,6 +134,7 @@ void EpisodeEndWindowView::OnShown() {
     SetNextEpisodeButtonState();
     _episodeNumber->SetText(QString::number(_server->Config()->episodes.At(episodeId).episodeNumber));
     base::Forget(_uiService->EpisodeEndWindowShownRaiseEvent());
+    HoldStage(true);
     UpdateNextEpisodeButtonState();
     _settle.emplace(std::initializer_list<base::CancellationToken>{_tokenSource.Token()});
     base::Forget(Settle(_settle->Token()));
@@ -159,7 +161,15 @@ void EpisodeEndWindowView::OnHidden() {
     _rateUsView->DestroyStars();
     _assetUnloader->Dispose();
     _uiService->HideEndEpisodeRewardPanel();
+    HoldStage(false);
     base::Forget(_uiService->EpisodeEndWindowHiddenRaiseEvent());
+}
+
+void EpisodeEndWindowView::HoldStage(bool held) {
+    // The card covers the stage but for its edges, where the scrim dims it: its figures need not breathe there.
+    if (auto* stage = OwnerScene() != nullptr ? OwnerScene()->FindObjectOfType<StoryStageView>(true) : nullptr) {
+        stage->HoldFigures(held);
+    }
 }
 
 bool EpisodeEndWindowView::IsLastEpisode() const {

@@ -101,6 +101,7 @@ private:
     base::Task<> Settle(base::CancellationToken token);
     void SetSettling(bool settling);
     void OnHidden();
+    void HoldStage(bool held);
 
     bool IsLastEpisode() const;
     void UpdateNextEpisodeButtonState();

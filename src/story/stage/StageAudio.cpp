@@ -26,8 +26,8 @@ QAudioFormat StandardFormat() {
 } // namespace
 
 StageAudio::StageAudio(Resolve resolve, OpenDevice open, base::FrameClock& clock)
-    : _resolve(std::move(resolve)), _open(std::move(open)), _mixer(StandardFormat()) {
-    _frames = clock.OnFrame([this](base::FrameClock::Duration dt) { Step(dt); });
+    : _clock(clock), _resolve(std::move(resolve)), _open(std::move(open)), _mixer(StandardFormat()) {
+    _frames = clock.OnFrame([this](base::FrameClock::Duration dt) { Step(dt); }, [this] { return Fading(); });
 }
 
 StageAudio::~StageAudio() {
@@ -128,6 +128,15 @@ std::optional<SoundMixer::VoiceId> StageAudio::MusicVoice() const {
 
 void StageAudio::Hold() {
     _mixer.SetHeld(_enginePaused || _gamePaused);
+    _clock.RequestFrame(); // a fade held meanwhile goes on
+}
+
+bool StageAudio::Fading() const {
+    if (_enginePaused || _gamePaused) {
+        return false;
+    }
+    const auto moving = [](const Track& track) { return track.gain != track.target; };
+    return (_music && moving(*_music)) || std::any_of(_leaving.begin(), _leaving.end(), moving);
 }
 
 std::shared_ptr<const SoundClip> StageAudio::Clip(const std::string& name, Kind kind) {
@@ -172,6 +181,7 @@ void StageAudio::FadeTo(Track& track, double target, double seconds) {
         _mixer.SetGain(track.voice, track.gain);
     } else {
         track.speed = std::abs(target - track.gain) / seconds;
+        _clock.RequestFrame();
     }
 }
 

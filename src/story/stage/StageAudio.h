@@ -78,7 +78,10 @@ private:
     void Prune();
     void Hold();
     void FadeTo(Track& track, double target, double seconds);
+    /// Whether a fade moves in the coming frame; the rest of a frame's step is housekeeping that can wait.
+    bool Fading() const;
 
+    base::FrameClock& _clock;
     Resolve _resolve;
     OpenDevice _open;
     SoundMixer _mixer;

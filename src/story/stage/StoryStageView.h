@@ -2,9 +2,17 @@
 
 #include "platform/scene/Component.h"
 
+#include <QPointer>
 #include <functional>
+#include <vector>
+
+namespace skeleton {
+class SkeletonItem;
+}
 
 namespace story {
+
+class SpineSkeleton;
 
 /// The component of the stage template: its layers, back to front, and the tap that moves the story on.
 class StoryStageView : public scene::Component {
@@ -21,6 +29,11 @@ public:
     QQuickItem& Characters() const { return *_characters; }
     QQuickItem& UI() const { return *_ui; }
 
+    /// Holds the backgrounds' and characters' own animation still while a window covers the stage, so that their
+    /// breathing draws no frames behind it, and lets it go on again; a figure that was already still stays so.
+    void HoldFigures(bool held);
+    bool FiguresHeld() const { return _held; }
+
     void OnTap(std::function<void()> handler) { _onTap = std::move(handler); }
     /// The template calls it for a tap anywhere on the stage that no button took.
     Q_INVOKABLE void tap();
@@ -30,6 +43,9 @@ private:
     QQuickItem* _characters = nullptr;
     QQuickItem* _ui = nullptr;
     std::function<void()> _onTap;
+    bool _held = false;
+    std::vector<QPointer<skeleton::SkeletonItem>> _heldItems;
+    std::vector<QPointer<SpineSkeleton>> _heldSkeletons;
 };
 
 } // namespace story
