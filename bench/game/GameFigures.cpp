@@ -121,15 +121,18 @@ std::size_t CharactersOnStage(script::Engine& engine) {
     return shown;
 }
 
+/// The highest answer on screen, which is never one that is locked or costs something.
 QQuickItem* ShownAnswer(const scene::Scene& scene) {
+    QQuickItem* highest = nullptr;
     if (QQuickItem* answers = scene.FindByName(QStringLiteral("answers")); answers != nullptr && answers->isVisible()) {
         for (QQuickItem* answer : answers->childItems()) {
-            if (answer->isVisible() && answer->width() > 0) {
-                return answer;
+            if (answer->isVisible() && answer->width() > 0 &&
+                (highest == nullptr || answer->mapToScene({}).y() < highest->mapToScene({}).y())) {
+                highest = answer;
             }
         }
     }
-    return nullptr;
+    return highest;
 }
 
 /// Taps the one thing the story waits for: the name window's confirmation, the first answer, or the line itself.
