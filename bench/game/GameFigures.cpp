@@ -26,6 +26,9 @@
 #include "platform/script/PrinterManager.h"
 #include "platform/script/Script.h"
 #include "story/IScriptEngineHost.h"
+#include "story/answers/AnswerButton.h"
+#include "story/answers/HiddenAnswerButton.h"
+#include "story/answers/PaidAnswerButton.h"
 #include "story/episode_end/EpisodeEndWindowView.h"
 #include "story/stage/PrinterPanel.h"
 
@@ -121,15 +124,17 @@ std::size_t CharactersOnStage(script::Engine& engine) {
     return shown;
 }
 
-/// The highest answer on screen, which is never one that is locked or costs something.
-QQuickItem* ShownAnswer(const scene::Scene& scene) {
+/// The highest answer on screen that is neither locked nor paid for.
+QQuickItem* ShownAnswer(scene::Scene& scene) {
     QQuickItem* highest = nullptr;
-    if (QQuickItem* answers = scene.FindByName(QStringLiteral("answers")); answers != nullptr && answers->isVisible()) {
-        for (QQuickItem* answer : answers->childItems()) {
-            if (answer->isVisible() && answer->width() > 0 &&
-                (highest == nullptr || answer->mapToScene({}).y() < highest->mapToScene({}).y())) {
-                highest = answer;
-            }
+    for (story::AnswerButton* answer : scene.FindObjectsOfType<story::AnswerButton>()) {
+        QQuickItem* item = answer->Object();
+        if (qobject_cast<story::PaidAnswerButton*>(answer) != nullptr ||
+            qobject_cast<story::HiddenAnswerButton*>(answer) != nullptr || item == nullptr || !item->isVisible()) {
+            continue;
+        }
+        if (highest == nullptr || item->mapToScene({}).y() < highest->mapToScene({}).y()) {
+            highest = item;
         }
     }
     return highest;
@@ -138,7 +143,7 @@ QQuickItem* ShownAnswer(const scene::Scene& scene) {
 /// Taps the one thing the story waits for: the name window's confirmation, the first answer, or the line itself.
 void TapOn(scene::Window& window) {
     QQuickWindow& native = window.Native();
-    const scene::Scene& scene = window.GetScene();
+    scene::Scene& scene = window.GetScene();
     for (const char* name : {"confirmName", "nextEpisode", "takeReward"}) {
         if (QQuickItem* button = scene.FindByName(QString::fromLatin1(name))) {
             Tap(native, *button);
