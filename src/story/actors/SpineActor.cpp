@@ -32,6 +32,7 @@ base::Task<> SpineActor::Initialize(base::CancellationToken) {
     _renderer = _stage.CreateRenderer(_id, _config.kind);
     _renderer->Follow(&_transform);
     _drawer = std::make_unique<SpineDrawer>(*_controller, _stage.Device(), _stage.TexturePool());
+    _renderer->OnShown([this] { DrawSpine(); });
     SetVisibility(false);
     _updates = std::make_unique<base::Listener>();
     _engine.Updated.Connect(*_updates, [this](base::FrameClock::Duration) { DrawSpine(); });
@@ -134,12 +135,17 @@ void SpineActor::SetBehaviourTintColor(script::Color color) {
 }
 
 void SpineActor::DrawSpine() {
-    if (!_drawer || !_renderer) {
+    // A hidden actor is not drawn; it is drawn again as it starts to fade in.
+    if (!_drawer || !_renderer || !_renderer->Shown()) {
         return;
     }
-    _drawer->DrawTo(*_renderer, static_cast<float>(_config.pixelsPerUnit), _transform.localRotation);
+    // Drawn at the density it is shown at: a background scaled down to cover the stage is drawn at fewer pixels.
+    const QSizeF canvas = _drawer->CanvasSize();
+    const double pixelsPerUnit =
+        _config.pixelsPerUnit * _renderer->ShownScale(canvas.width(), canvas.height(), _stage.PixelsPerUnit());
+    _drawer->DrawTo(*_renderer, static_cast<float>(pixelsPerUnit), _transform.localRotation);
     if (const auto& texture = _drawer->Texture()) {
-        _renderer->SetTextureSize(texture->width, texture->height, _config.pixelsPerUnit);
+        _renderer->SetTextureSize(texture->width, texture->height, pixelsPerUnit);
     }
     _renderer->Place(_stage.PixelsPerUnit());
 }

@@ -27,7 +27,7 @@ class TemplateLoader;
 /// The base of the actors whose look is a skeleton: loads the actor's template (a scene object whose root carries
 /// a `SpineController`), keeps the skeleton out of the scene's own drawing, and on every update of the script
 /// engine redraws it into a texture that the actor's `StageRenderer` shows, fading, tinting, blurring and turning
-/// it. The actor starts hidden.
+/// it, unless the renderer is wholly transparent. The actor starts hidden.
 class SpineActor : public script::IActorView, public base::LifetimeBound {
 public:
     SpineActor(script::Engine& engine, ActorStage& stage, std::string id, script::ActorConfig config,

@@ -68,6 +68,10 @@ void SpineDrawer::Dispose() {
     _pictures.clear();
 }
 
+QSizeF SpineDrawer::CanvasSize() const {
+    return _canvas != nullptr ? _canvas->Size() : QSizeF();
+}
+
 void SpineDrawer::DrawTo(script::ITransitionalRenderer& renderer, float pixelsPerUnit, float rendererRotation) {
     if (_meshRenderer == nullptr || !_meshRenderer->MeshEnabled() || _canvas == nullptr || !_device.IsReady()) {
         return;

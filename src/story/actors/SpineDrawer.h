@@ -5,6 +5,7 @@
 #include "platform/skeleton/Material.h"
 #include "platform/skeleton/RenderTexturePool.h"
 
+#include <QSizeF>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     void Dispose();
 
     const std::optional<skeleton::RenderTexture>& Texture() const { return _texture; }
+    /// The canvas drawn, in world units; empty when the template has none.
+    QSizeF CanvasSize() const;
     const skeleton::CommandBuffer& Buffer() const { return _buffer; }
 
 private:

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <utility>
 
 namespace story {
@@ -66,6 +67,12 @@ double Seconds(base::FrameClock::Duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
+/// The scale at which a picture of that size covers the stage, keeping its proportions; 1 while either has no size.
+double CoverScale(const QQuickItem& stage, double width, double height) {
+    const double scale = width > 0 && height > 0 ? std::max(stage.width() / width, stage.height() / height) : 0.0;
+    return scale > 0 ? scale : 1.0;
+}
+
 bool Mirrored(script::LookDirection look, script::LookDirection baked) {
     return look != script::LookDirection::Center && baked != script::LookDirection::Center && look != baked;
 }
@@ -77,13 +84,7 @@ class StageRendererGl final : public QQuickFramebufferObject::Renderer, protecte
 public:
     StageRendererGl() {
         initializeOpenGLFunctions();
-        for (auto [program, fragment] :
-             {std::pair{&_blurred, FragmentShader}, std::pair{&_sharp, SharpFragmentShader}}) {
-            program->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader);
-            program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment);
-            program->bindAttributeLocation("position", 0);
-            program->link();
-        }
+        Link(_sharp, SharpFragmentShader);
     }
 
     void synchronize(QQuickFramebufferObject* base) override {
@@ -117,7 +118,12 @@ public:
         glDisable(GL_BLEND);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         const bool blurred = _spread[0] != 0 || _spread[1] != 0;
-        QOpenGLShaderProgram& program = blurred ? _blurred : _sharp;
+        if (blurred && !_blurred) {
+            // Made when first needed: most actors are never blurred, and each program costs the driver memory.
+            _blurred = std::make_unique<QOpenGLShaderProgram>();
+            Link(*_blurred, FragmentShader);
+        }
+        QOpenGLShaderProgram& program = blurred ? *_blurred : _sharp;
         program.bind();
         program.setUniformValue("turn", _turn);
         program.setUniformValue("tint", static_cast<float>(_tint.r), static_cast<float>(_tint.g),
@@ -136,7 +142,14 @@ public:
     }
 
 private:
-    QOpenGLShaderProgram _blurred;
+    static void Link(QOpenGLShaderProgram& program, const char* fragment) {
+        program.addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader);
+        program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment);
+        program.bindAttributeLocation("position", 0);
+        program.link();
+    }
+
+    std::unique_ptr<QOpenGLShaderProgram> _blurred;
     QOpenGLShaderProgram _sharp;
     GLuint _texture = 0;
     script::Color _tint;
@@ -165,10 +178,22 @@ base::Task<> StageRenderer::Animate(double& value, double target, script::Transi
             break;
         }
         value = from + (target - from) * Eased(transition.easing, t);
-        update();
+        Changed();
         co_await base::NextFrame(token);
     }
     value = target;
+    Changed();
+}
+
+void StageRenderer::Changed() {
+    const bool shown = Shown();
+    // An item of opacity 0 is left out of the scene graph's drawing, its framebuffer's with it.
+    setOpacity(shown ? 1.0 : 0.0);
+    if (shown && !_wasShown && _onShown) {
+        _wasShown = true;
+        _onShown();
+    }
+    _wasShown = shown;
     update();
 }
 
@@ -178,7 +203,7 @@ base::Task<> StageRenderer::FadeTo(double opacity, script::Transition transition
 
 void StageRenderer::SetTintColor(script::Color tint) {
     _tint = tint;
-    update();
+    Changed();
 }
 
 base::Task<> StageRenderer::Blur(double intensity, script::Transition transition, base::CancellationToken token) {
@@ -192,7 +217,7 @@ script::LookDirection StageRenderer::GetLookDirection(script::LookDirection bake
 void StageRenderer::SetLookDirection(script::LookDirection look, script::LookDirection baked) {
     _look = look;
     _turn = Mirrored(look, baked) ? -1 : 1;
-    update();
+    Changed();
 }
 
 base::Task<> StageRenderer::ChangeLookDirection(script::LookDirection look, script::LookDirection baked,
@@ -212,6 +237,14 @@ void StageRenderer::SetTextureSize(int width, int height, double pixelsPerUnit) 
     _pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
 }
 
+double StageRenderer::ShownScale(double unitsWide, double unitsHigh, double stagePixelsPerUnit) const {
+    const QQuickItem* stage = parentItem();
+    if (stage == nullptr || !(_fill || _follow == nullptr)) {
+        return 1;
+    }
+    return CoverScale(*stage, unitsWide * stagePixelsPerUnit, unitsHigh * stagePixelsPerUnit);
+}
+
 void StageRenderer::Place(double stagePixelsPerUnit) {
     update(); // the texture was drawn anew
     QQuickItem* stage = parentItem();
@@ -221,8 +254,7 @@ void StageRenderer::Place(double stagePixelsPerUnit) {
     const double width = _textureWidth / _pixelsPerUnit * stagePixelsPerUnit;
     const double height = _textureHeight / _pixelsPerUnit * stagePixelsPerUnit;
     if (_fill || _follow == nullptr) {
-        const double scale = height > 0 && width > 0 ? std::max(stage->width() / width, stage->height() / height)
-                                                     : 1.0; // covers the stage, keeping the picture's proportions
+        const double scale = CoverScale(*stage, width, height);
         setSize({width * scale, height * scale});
         setPosition({(stage->width() - width * scale) / 2, (stage->height() - height * scale) / 2});
         return;

@@ -5,6 +5,7 @@
 
 #include <QQuickFramebufferObject>
 #include <cstdint>
+#include <functional>
 
 namespace story {
 
@@ -12,7 +13,8 @@ class ActorTransform;
 
 /// Shows one actor's drawn texture on the stage, with its fades, tint, blur and look-direction turns, each changing
 /// once per frame over its transition. It stands on the actor's position (world units from the stage's bottom
-/// centre, y up), or fills the stage when it shows a background.
+/// centre, y up), or fills the stage when it shows a background. While its opacity is 0 it takes no part in the
+/// window's frames.
 class StageRenderer final : public QQuickFramebufferObject,
                             public script::ITransitionalRenderer,
                             public base::LifetimeBound {
@@ -39,6 +41,16 @@ public:
     /// Puts the item where the followed transform is, at the stage's scale of pixels per world unit, and shows the
     /// texture as it was drawn last.
     void Place(double stagePixelsPerUnit);
+    /// How many times its own size Place shows a picture of that many world units: a background that covers the
+    /// stage is scaled to cover it, anything else is shown as drawn. Drawn at that many times its pixels per unit,
+    /// the texture has as many pixels as it covers.
+    double ShownScale(double unitsWide, double unitsHigh, double stagePixelsPerUnit) const;
+
+    /// Whether anything of it can be seen: false while its opacity is 0, when its texture need not be drawn.
+    bool Shown() const { return _tint.a > 0; }
+    /// Called as it comes back from an opacity of 0, before the frame that shows it, so that its texture can be
+    /// drawn anew first.
+    void OnShown(std::function<void()> draw) { _onShown = std::move(draw); }
 
     double BlurIntensity() const { return _blur; }
     /// -1 shows the image mirrored, 1 as drawn; in between during a turn.
@@ -50,6 +62,8 @@ public:
 private:
     friend class StageRendererGl;
     base::Task<> Animate(double& value, double target, script::Transition transition, base::CancellationToken token);
+    /// Takes a change of tint, blur or turn to the next frame.
+    void Changed();
 
     script::Color _tint;
     double _blur = 0;
@@ -61,6 +75,8 @@ private:
     double _pixelsPerUnit = 100;
     const ActorTransform* _follow = nullptr;
     bool _fill = false;
+    bool _wasShown = true;
+    std::function<void()> _onShown;
 };
 
 } // namespace story

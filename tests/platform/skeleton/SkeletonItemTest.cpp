@@ -1,5 +1,7 @@
 #include "platform/skeleton/quick/SkeletonItem.h"
 
+#include "platform/skeleton/quick/WindowPixels.h"
+
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -100,6 +102,26 @@ TEST_F(SkeletonItemTest, TintAndAlphaChangeThePixels) {
     item->SetTint(QColor::fromRgbF(1, 1, 1, 0));
     const QImage gone = Grab();
     EXPECT_EQ(Count(gone, gone.rect(), [](QColor c) { return !IsBackground(c); }), 0);
+}
+
+TEST_F(SkeletonItemTest, ItsFramebufferHasTheWholePixelsItCoversHoweverTheScalesAboveItRound) {
+    struct Case {
+        double canvasScale, templateScale, width, height;
+        QSize pixels;
+    };
+    // As the stage shows a figure's template: a canvas fitted to the window, the template scaled to the stage.
+    for (const Case& c : {Case{0.5, 1.6, 600, 1200, {480, 960}}, Case{0.5, 1.0, 600, 1200, {300, 600}},
+                          Case{1.0 / 3, 0.7, 600, 1200, {140, 280}}, Case{0.5, 1.6, 600.5, 1200, {481, 960}}}) {
+        QQuickItem canvas(window.contentItem());
+        canvas.setTransformOrigin(QQuickItem::TopLeft);
+        canvas.setScale(c.canvasScale);
+        QQuickItem figure(&canvas);
+        figure.setSize({c.width, c.height});
+        figure.setTransformOrigin(QQuickItem::Bottom);
+        figure.setScale(c.templateScale);
+        figure.setPosition({12.3, 7.7});
+        EXPECT_EQ(WindowPixelSize(figure), c.pixels) << c.canvasScale << " x " << c.templateScale;
+    }
 }
 
 TEST_F(SkeletonItemTest, TheBlinkClosesTheEyes) {

@@ -58,6 +58,23 @@ TEST_F(SpineActorTest, AHiddenActorKeepsItsOpacityWhateverItsTintAndAShownOneFad
     EXPECT_DOUBLE_EQ(renderer.TintColor().a, 0);
 }
 
+TEST_F(SpineActorTest, AHiddenActorIsLeftOutOfTheFramesAndDrawnWhereItNowStandsAsItFadesIn) {
+    Stage("@char Ava visible:true pos:30 time:0", {"Ava"});
+    StageRenderer& renderer = *Character("Ava").TransitionalRenderer();
+    const double shownAt = renderer.x();
+    EXPECT_DOUBLE_EQ(renderer.opacity(), 1);
+
+    Stage("@char Ava pos:70 visible:false time:0", {"Ava"});
+    EXPECT_DOUBLE_EQ(renderer.opacity(), 0); // the scene graph draws nothing of it
+    EXPECT_DOUBLE_EQ(renderer.x(), shownAt); // nor is its texture drawn and placed anew
+
+    Stage("@char Ava visible:true time:0.5", {"Ava"});
+    EXPECT_GT(renderer.TintColor().a, 0);
+    EXPECT_LT(renderer.TintColor().a, 1);
+    EXPECT_DOUBLE_EQ(renderer.opacity(), 1);
+    EXPECT_GT(renderer.x(), shownAt); // its first frame back already stands at its new place
+}
+
 TEST_F(SpineActorTest, AnEmptyAppearanceIsKeptButNotPassedOn) {
     Stage("@char Ava.happy", {"Ava"});
     SpineCharacter& ava = Character("Ava");

@@ -1,11 +1,13 @@
 #include "ActorTestSupport.h"
 #include "platform/skeleton/quick/SkeletonItem.h"
+#include "platform/skeleton/quick/WindowPixels.h"
 #include "story/actors/CharacterData.h"
 #include "story/actors/GenericActor.h"
 #include "story/actors/GenericController.h"
 #include "story/actors/RenderCanvas.h"
 #include "story/actors/SpineCharacter.h"
 #include "story/actors/SpineController.h"
+#include "story/actors/SpineDrawer.h"
 #include "story/actors/SpineSkeleton.h"
 #include "story/actors/StageRenderer.h"
 
@@ -307,6 +309,13 @@ TEST_F(StoryCastTest, SkeletonFilesAndPicturesMakeActorsOfTheirKind) {
     Frames(3);
     SaveScreenshot(Picture(), "auditorium.png");
     EXPECT_GT(Changed(hallway, Picture(), QRect(0, 0, 540, 400)), 1000);
+    // Its canvas is taller than the stage: scaled to cover it, it is drawn at the pixels it covers, no more.
+    auto& stageBackground = dynamic_cast<SpineActor&>(*Engine().Backgrounds().FindView("Stage"));
+    ASSERT_TRUE(stageBackground.Drawer()->Texture());
+    const QSize covered = skeleton::WindowPixelSize(*stageBackground.TransitionalRenderer());
+    EXPECT_NEAR(stageBackground.Drawer()->Texture()->width, covered.width(), 1);
+    EXPECT_NEAR(stageBackground.Drawer()->Texture()->height, covered.height(), 1);
+    EXPECT_GE(covered.width(), 540);
 }
 
 } // namespace

@@ -102,6 +102,9 @@ public:
             }
             _drawer->Record(_mesh, _figure->canvas, static_cast<float>(_pixelsPerUnit), _tint, _placement);
             _drawer->Execute();
+            // A figure drawn straight needs no texture, and one whose size changed no longer the old one: the
+            // pool keeps only what the figure holds, rather than a texture of each size it ever faded at.
+            _pool->DestroyFree();
         } catch (const std::exception& error) {
             // A device that cannot make the texture shows an empty figure rather than ending the program.
             base::log::Error("{}: cannot draw: {}", _figure->file, error.what());

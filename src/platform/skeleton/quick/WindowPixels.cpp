@@ -16,9 +16,12 @@ double WindowPixelsPerUnit(const QQuickItem& item) {
 }
 
 QSize WindowPixelSize(const QQuickItem& item) {
+    // The scales above an item multiply into sizes a hair past a whole pixel (480.00001), which would make its
+    // framebuffer a pixel larger and change size back and forth as the item moves.
+    constexpr double Slack = 1e-3;
     const double pixels = WindowPixelsPerUnit(item);
-    return {std::max(1, static_cast<int>(std::ceil(item.width() * pixels))),
-            std::max(1, static_cast<int>(std::ceil(item.height() * pixels)))};
+    const auto whole = [](double size) { return std::max(1, static_cast<int>(std::ceil(size - Slack))); };
+    return {whole(item.width() * pixels), whole(item.height() * pixels)};
 }
 
 } // namespace skeleton
