@@ -2,11 +2,9 @@
 
 #include "base/Awaitables.h"
 #include "base/FrameClock.h"
-#include "platform/skeleton/quick/WindowPixels.h"
 #include "story/actors/ActorTransform.h"
 #include "story/actors/Tween.h"
 
-#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QQuickItem>
@@ -80,34 +78,24 @@ bool Mirrored(script::LookDirection look, script::LookDirection baked) {
 } // namespace
 
 /// The render-side half: draws the actor's texture into the item's framebuffer with the tint, blur and turn.
-class StageRendererGl final : public QQuickFramebufferObject::Renderer, protected QOpenGLFunctions {
+class StageRendererGl final : public skeleton::FramebufferItem::Renderer, protected QOpenGLFunctions {
 public:
     StageRendererGl() {
         initializeOpenGLFunctions();
         Link(_sharp, SharpFragmentShader);
     }
 
-    void synchronize(QQuickFramebufferObject* base) override {
-        const auto* item = static_cast<StageRenderer*>(base);
+    void Synchronize(skeleton::FramebufferItem& base) override {
+        const auto* item = static_cast<StageRenderer*>(&base);
         _texture = static_cast<GLuint>(item->_texture);
         _tint = item->_tint;
         _turn = static_cast<float>(item->_turn);
         const double step = item->_blur * BlurPixels;
         _spread[0] = item->_textureWidth > 0 ? static_cast<float>(step / item->_textureWidth) : 0.0f;
         _spread[1] = item->_textureHeight > 0 ? static_cast<float>(step / item->_textureHeight) : 0.0f;
-        // The framebuffer has as many pixels as the actor covers in the window, not as many as its canvas units.
-        const QSize pixels = skeleton::WindowPixelSize(*item);
-        if (pixels != _framebufferSize) {
-            _framebufferSize = pixels;
-            invalidateFramebufferObject();
-        }
     }
 
-    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
-        return new QOpenGLFramebufferObject(_framebufferSize.isEmpty() ? size : _framebufferSize);
-    }
-
-    void render() override {
+    void Render(QSize) override {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         if (_texture == 0) {
@@ -155,16 +143,12 @@ private:
     script::Color _tint;
     float _turn = 1;
     float _spread[2] = {};
-    QSize _framebufferSize;
 };
 
-StageRenderer::StageRenderer(QQuickItem* parent) : QQuickFramebufferObject(parent) {
-    setMirrorVertically(true);        // drawn textures keep y up, as OpenGL does
-    setTextureFollowsItemSize(false); // the renderer sizes its framebuffer to the window's pixels
-}
+StageRenderer::StageRenderer(QQuickItem* parent) : FramebufferItem(parent) {}
 
-QQuickFramebufferObject::Renderer* StageRenderer::createRenderer() const {
-    return new StageRendererGl();
+std::unique_ptr<skeleton::FramebufferItem::Renderer> StageRenderer::CreateRenderer() const {
+    return std::make_unique<StageRendererGl>();
 }
 
 base::Task<> StageRenderer::Animate(double& value, double target, script::Transition transition,

@@ -2,8 +2,8 @@
 
 #include "base/LifetimeBound.h"
 #include "platform/script/ITransitionalRenderer.h"
+#include "platform/skeleton/quick/FramebufferItem.h"
 
-#include <QQuickFramebufferObject>
 #include <cstdint>
 #include <functional>
 
@@ -15,7 +15,7 @@ class ActorTransform;
 /// once per frame over its transition. It stands on the actor's position (world units from the stage's bottom
 /// centre, y up), or fills the stage when it shows a background. While its opacity is 0 it takes no part in the
 /// window's frames.
-class StageRenderer final : public QQuickFramebufferObject,
+class StageRenderer final : public skeleton::FramebufferItem,
                             public script::ITransitionalRenderer,
                             public base::LifetimeBound {
     Q_OBJECT
@@ -57,7 +57,8 @@ public:
     double Turn() const { return _turn; }
     std::uint64_t MainTexture() const { return _texture; }
 
-    Renderer* createRenderer() const override;
+protected:
+    std::unique_ptr<Renderer> CreateRenderer() const override;
 
 private:
     friend class StageRendererGl;

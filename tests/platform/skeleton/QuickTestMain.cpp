@@ -15,6 +15,9 @@ extern "C" const char* __asan_default_options() {
 // Qt Quick draws only inside a running application, and skeletons need the OpenGL scene graph.
 int main(int argc, char* argv[]) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // A window's asked-for frame comes at the next turn of the event loop rather than after a refresh interval,
+    // so that the tests can count frames without waiting on the clock.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

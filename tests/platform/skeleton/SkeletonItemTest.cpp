@@ -2,6 +2,7 @@
 
 #include "platform/skeleton/quick/WindowPixels.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -121,6 +122,22 @@ TEST_F(SkeletonItemTest, ItsFramebufferHasTheWholePixelsItCoversHoweverTheScales
         figure.setScale(c.templateScale);
         figure.setPosition({12.3, 7.7});
         EXPECT_EQ(WindowPixelSize(figure), c.pixels) << c.canvasScale << " x " << c.templateScale;
+    }
+}
+
+TEST_F(SkeletonItemTest, AFigureThatMovesTakesOneFrameOfTheWindowAndNoMore) {
+    const auto settle = [] {
+        for (int turn = 0; turn < 50; ++turn) {
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&frames] { ++frames; });
+    for (int move = 1; move <= 3; ++move) {
+        item->Advance(0.1);
+        settle();
+        EXPECT_EQ(frames, move); // drawing the figure asks for no second frame of the whole window
     }
 }
 

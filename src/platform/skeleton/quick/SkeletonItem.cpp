@@ -9,7 +9,6 @@
 #include "platform/skeleton/quick/WindowPixels.h"
 
 #include <QFileInfo>
-#include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
@@ -57,10 +56,10 @@ QImage DrawPicture(const QString& file, float width, float height, double pixels
 
 /// The render-side half of the item: owns the device, pool, drawer and textures, all made and destroyed with the
 /// scene graph's OpenGL context current.
-class SkeletonItemRenderer final : public QQuickFramebufferObject::Renderer {
+class SkeletonItemRenderer final : public FramebufferItem::Renderer {
 public:
-    void synchronize(QQuickFramebufferObject* base) override {
-        auto* item = static_cast<SkeletonItem*>(base);
+    void Synchronize(FramebufferItem& base) override {
+        auto* item = static_cast<SkeletonItem*>(&base);
         _figure = item->_figure ? item->_figure->Pose().SharedData() : nullptr;
         if (item->_generation != _generation) {
             _generation = item->_generation;
@@ -75,17 +74,13 @@ public:
         const QColor tint = item->_tint;
         _tint = {static_cast<float>(tint.redF()), static_cast<float>(tint.greenF()), static_cast<float>(tint.blueF()),
                  static_cast<float>(tint.alphaF())};
-        // The texture has as many pixels as the item covers in the window, however the items above it scale it.
+        // The framebuffer has as many pixels as the item covers in the window, however the items above it scale it.
         const QSize pixels = WindowPixelSize(*item);
-        if (pixels != _textureSize) {
-            _textureSize = pixels;
-            invalidateFramebufferObject();
-        }
         const qreal ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
         Fit(pixels.width(), pixels.height(), item->_pixelsPerUnit * ratio);
     }
 
-    void render() override {
+    void Render(QSize) override {
         if (!_device) {
             _device = std::make_unique<GlRenderDevice>();
             _pool = std::make_unique<RenderTexturePool>(*_device);
@@ -110,10 +105,6 @@ public:
             base::log::Error("{}: cannot draw: {}", _figure->file, error.what());
             _device->Execute(_clearOnly);
         }
-    }
-
-    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
-        return new QOpenGLFramebufferObject(_textureSize.isEmpty() ? size : _textureSize);
     }
 
     SkeletonItemRenderer() {
@@ -180,17 +171,13 @@ private:
     Mesh _mesh;
     Colour _tint;
     SkeletonDrawer::Placement _placement;
-    QSize _textureSize;
     double _pixelsPerUnit = 0;
     double _pictureScale = 0;
     int _generation = -1;
     QString _folder;
 };
 
-SkeletonItem::SkeletonItem(QQuickItem* parent) : QQuickFramebufferObject(parent) {
-    setTextureFollowsItemSize(false); // the renderer sizes the texture to the window's pixels
-    // The framebuffer is drawn y up, as OpenGL lays it out; the scene graph shows textures top row first.
-    setMirrorVertically(true);
+SkeletonItem::SkeletonItem(QQuickItem* parent) : FramebufferItem(parent) {
     UpdateClock();
 }
 
@@ -200,8 +187,8 @@ void SkeletonItem::RegisterQmlTypes() {
     qmlRegisterType<SkeletonItem>("Matinee.Skeleton", 1, 0, "SkeletonItem");
 }
 
-QQuickFramebufferObject::Renderer* SkeletonItem::createRenderer() const {
-    return new SkeletonItemRenderer();
+std::unique_ptr<FramebufferItem::Renderer> SkeletonItem::CreateRenderer() const {
+    return std::make_unique<SkeletonItemRenderer>();
 }
 
 void SkeletonItem::SetSource(const QString& source) {
@@ -294,7 +281,7 @@ void SkeletonItem::SetPlaying(bool playing) {
 }
 
 void SkeletonItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickFramebufferObject::itemChange(change, value);
+    FramebufferItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
         UpdateClock();
     }

@@ -2,21 +2,22 @@
 
 #include "base/FrameClock.h"
 #include "platform/skeleton/AnimatedSkeleton.h"
+#include "platform/skeleton/quick/FramebufferItem.h"
 
 #include <QColor>
-#include <QQuickFramebufferObject>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
 namespace skeleton {
 
-/// A Qt Quick item that shows one animated skeleton file, drawn with OpenGL through a pooled render texture and
-/// fitted into the item with its canvas's proportions. While `playing`, it advances with the program's frame
-/// clock; otherwise only Advance moves it. The window must use the OpenGL scene graph backend.
+/// A Qt Quick item that shows one animated skeleton file, drawn with OpenGL into its framebuffer (through a pooled
+/// render texture while it is tinted or faded) and fitted into the item with its canvas's proportions. While `playing`,
+/// it advances with the program's frame clock; otherwise only Advance moves it. The window must use the OpenGL scene
+/// graph backend.
 ///
 /// In QML, after RegisterQmlTypes(): `SkeletonItem { source: "...rig.json"; skins: ["hair/long"] }`.
-class SkeletonItem : public QQuickFramebufferObject {
+class SkeletonItem : public FramebufferItem {
     Q_OBJECT
     /// A skeleton file, as a path or a file URL. A faulty file shows nothing and sets `error`.
     Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY sourceChanged)
@@ -64,8 +65,6 @@ public:
     Q_INVOKABLE bool SetAnimation(int track, const QString& name, bool loop);
     Q_INVOKABLE void ClearTrack(int track);
 
-    Renderer* createRenderer() const override;
-
 Q_SIGNALS:
     void sourceChanged();
     void skinsChanged();
@@ -75,6 +74,7 @@ Q_SIGNALS:
     void errorChanged();
 
 protected:
+    std::unique_ptr<Renderer> CreateRenderer() const override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
