@@ -61,6 +61,11 @@ void SkeletonDrawer::PrepareTexture(PixelSize size) {
 
 void SkeletonDrawer::Record(const Mesh& mesh, const CanvasData& canvas, float pixelsPerUnit, const Colour& tint,
                             const Placement& placement) {
+    Record(mesh, canvas, pixelsPerUnit, tint, placement, Surface{});
+}
+
+void SkeletonDrawer::Record(const Mesh& mesh, const CanvasData& canvas, float pixelsPerUnit, const Colour& tint,
+                            const Placement& placement, const Surface& surface) {
     const double width = static_cast<double>(canvas.width) * pixelsPerUnit;
     const double height = static_cast<double>(canvas.height) * pixelsPerUnit;
     const double centreX = static_cast<double>(canvas.x) * pixelsPerUnit;
@@ -70,13 +75,16 @@ void SkeletonDrawer::Record(const Mesh& mesh, const CanvasData& canvas, float pi
                                                   centreY + height / 2, -Depth, Depth);
     const float scaleX = (placement.right - placement.left) / 2;
     const float scaleY = (placement.top - placement.bottom) / 2;
-    const Matrix4 place = Matrix4::FromAffine(scaleX, 0, 0, scaleY, placement.left + scaleX, placement.bottom + scaleY);
+    const Matrix4 place = surface.placement *
+                          Matrix4::FromAffine(scaleX, 0, 0, scaleY, placement.left + scaleX, placement.bottom + scaleY);
     _buffer.Clear();
     if (tint == Colour{}) {
         // Nothing to fade or tint: the parts go straight to the surface, which saves a pass over the whole figure.
         ReleaseTexture();
         _buffer.SetRenderTargetTo(std::nullopt);
-        _buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
+        if (surface.clear) {
+            _buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
+        }
         _buffer.SetProjectionMatrix(place * framing);
         RecordParts(mesh, pixelsPerUnit);
         return;
@@ -90,7 +98,9 @@ void SkeletonDrawer::Record(const Mesh& mesh, const CanvasData& canvas, float pi
     // The figure fades and takes its tint as one picture, so that overlapping parts do not show through each other.
     _tint.colour = tint;
     _buffer.SetRenderTargetTo(std::nullopt);
-    _buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
+    if (surface.clear) {
+        _buffer.ClearRenderTarget(true, true, {0, 0, 0, 0});
+    }
     _buffer.SetProjectionMatrix(Matrix4{});
     _buffer.DrawMeshWith(_quad, place, _quadMaterial, 0, &_tint);
 }

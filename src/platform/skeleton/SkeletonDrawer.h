@@ -3,6 +3,7 @@
 #include "platform/skeleton/CommandBuffer.h"
 #include "platform/skeleton/IRenderDevice.h"
 #include "platform/skeleton/Material.h"
+#include "platform/skeleton/Matrix4.h"
 #include "platform/skeleton/Mesh.h"
 #include "platform/skeleton/RenderTexturePool.h"
 #include "platform/skeleton/SkeletonData.h"
@@ -33,9 +34,19 @@ public:
     /// are then not drawn.
     void SetImageTextures(std::vector<TextureId> textures);
 
+    /// Where the drawing goes: `placement` takes the clip coordinates of the placement's rectangle on to the
+    /// surface's; a surface that shows more than the figure (a window) is not cleared.
+    struct Surface {
+        Matrix4 placement;
+        bool clear = true;
+    };
+
     /// Records the drawing of a mesh built from the skeleton (MeshBuilder); Execute runs it. A figure with a tint
     /// or a fade is drawn into a texture first and then shown through the tint; an opaque white one goes straight to
     /// the surface. The mesh must stay as it is until Execute.
+    void Record(const Mesh& mesh, const CanvasData& canvas, float pixelsPerUnit, const Colour& tint,
+                const Placement& placement, const Surface& surface);
+    /// The same onto a surface that shows only the figure.
     void Record(const Mesh& mesh, const CanvasData& canvas, float pixelsPerUnit, const Colour& tint,
                 const Placement& placement);
     void Execute() { _device.Execute(_buffer); }

@@ -21,10 +21,11 @@ namespace {
 constexpr const char* VertexShader = R"(
 attribute highp vec2 position;
 uniform highp float turn;
+uniform highp mat4 placement;
 varying highp vec2 vUv;
 void main() {
     vUv = position * 0.5 + 0.5;
-    gl_Position = vec4(position.x * turn, position.y, 0.0, 1.0);
+    gl_Position = placement * vec4(position.x * turn, position.y, 0.0, 1.0);
 }
 )";
 
@@ -77,15 +78,15 @@ bool Mirrored(script::LookDirection look, script::LookDirection baked) {
 
 } // namespace
 
-/// The render-side half: draws the actor's texture into the item's framebuffer with the tint, blur and turn.
-class StageRendererGl final : public skeleton::FramebufferItem::Renderer, protected QOpenGLFunctions {
+/// The render-side half: draws the actor's texture into the window with the tint, blur and turn.
+class StageRendererGl final : public skeleton::WindowDrawnItem::Renderer, protected QOpenGLFunctions {
 public:
     StageRendererGl() {
         initializeOpenGLFunctions();
         Link(_sharp, SharpFragmentShader);
     }
 
-    void Synchronize(skeleton::FramebufferItem& base) override {
+    void Synchronize(skeleton::WindowDrawnItem& base) override {
         const auto* item = static_cast<StageRenderer*>(&base);
         _texture = static_cast<GLuint>(item->_texture);
         _tint = item->_tint;
@@ -95,15 +96,17 @@ public:
         _spread[1] = item->_textureHeight > 0 ? static_cast<float>(step / item->_textureHeight) : 0.0f;
     }
 
-    void Render(QSize) override {
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (_texture == 0) {
+    void Render(const skeleton::WindowDrawnItem::Surface& surface) override {
+        const float alpha = static_cast<float>(std::clamp(_tint.a, 0.0, 1.0)) * surface.opacity;
+        if (_texture == 0 || alpha <= 0) {
             return;
         }
         static const GLfloat Quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
         glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // the texture and the tinted colour are premultiplied
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         const bool blurred = _spread[0] != 0 || _spread[1] != 0;
         if (blurred && !_blurred) {
@@ -114,8 +117,9 @@ public:
         QOpenGLShaderProgram& program = blurred ? *_blurred : _sharp;
         program.bind();
         program.setUniformValue("turn", _turn);
+        glUniformMatrix4fv(program.uniformLocation("placement"), 1, GL_FALSE, surface.placement.m.data());
         program.setUniformValue("tint", static_cast<float>(_tint.r), static_cast<float>(_tint.g),
-                                static_cast<float>(_tint.b), static_cast<float>(std::clamp(_tint.a, 0.0, 1.0)));
+                                static_cast<float>(_tint.b), alpha);
         if (blurred) {
             program.setUniformValue("spread", _spread[0], _spread[1]);
         }
@@ -145,9 +149,9 @@ private:
     float _spread[2] = {};
 };
 
-StageRenderer::StageRenderer(QQuickItem* parent) : FramebufferItem(parent) {}
+StageRenderer::StageRenderer(QQuickItem* parent) : WindowDrawnItem(parent) {}
 
-std::unique_ptr<skeleton::FramebufferItem::Renderer> StageRenderer::CreateRenderer() const {
+std::unique_ptr<skeleton::WindowDrawnItem::Renderer> StageRenderer::CreateRenderer() const {
     return std::make_unique<StageRendererGl>();
 }
 

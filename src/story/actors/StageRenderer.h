@@ -2,7 +2,7 @@
 
 #include "base/LifetimeBound.h"
 #include "platform/script/ITransitionalRenderer.h"
-#include "platform/skeleton/quick/FramebufferItem.h"
+#include "platform/skeleton/quick/WindowDrawnItem.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +15,7 @@ class ActorTransform;
 /// once per frame over its transition. It stands on the actor's position (world units from the stage's bottom
 /// centre, y up), or fills the stage when it shows a background. While its opacity is 0 it takes no part in the
 /// window's frames.
-class StageRenderer final : public skeleton::FramebufferItem,
+class StageRenderer final : public skeleton::WindowDrawnItem,
                             public script::ITransitionalRenderer,
                             public base::LifetimeBound {
     Q_OBJECT

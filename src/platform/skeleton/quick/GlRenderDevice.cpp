@@ -142,10 +142,13 @@ void GlRenderDevice::DestroyRenderTexture(const RenderTexture& texture) {
     _targets.erase(found);
 }
 
-void GlRenderDevice::BindTarget(const std::optional<RenderTexture>& texture, GLint surface, const GLint viewport[4]) {
+void GlRenderDevice::BindTarget(const std::optional<RenderTexture>& texture, const Surface& surface) {
+    // The surface keeps the clip it had; a texture is drawn whole.
+    SetEnabled(GL_SCISSOR_TEST, !texture && surface.scissor);
+    SetEnabled(GL_STENCIL_TEST, !texture && surface.stencil);
     if (!texture) {
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface.framebuffer));
+        glViewport(surface.viewport[0], surface.viewport[1], surface.viewport[2], surface.viewport[3]);
         return;
     }
     const auto found = std::find_if(_targets.begin(), _targets.end(),
@@ -217,19 +220,26 @@ void GlRenderDevice::Draw(const CommandBuffer::DrawMesh& draw, const Matrix4& pr
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_SHORT, indices);
 }
 
+void GlRenderDevice::SetEnabled(GLenum capability, bool enabled) {
+    if (enabled) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
 void GlRenderDevice::Execute(const CommandBuffer& buffer) {
-    GLint surface = 0;
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    Surface surface;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface.framebuffer);
+    glGetIntegerv(GL_VIEWPORT, surface.viewport);
+    surface.scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    surface.stencil = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
 
     _program.bind();
     _program.setUniformValue(_textureLocation, 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (const GLuint attribute : {Position, Uv, ColourAttribute}) {
@@ -240,7 +250,7 @@ void GlRenderDevice::Execute(const CommandBuffer& buffer) {
     const Mesh* uploaded = nullptr;
     for (const CommandBuffer::Command& command : buffer.Commands()) {
         if (const auto* target = std::get_if<CommandBuffer::SetRenderTarget>(&command)) {
-            BindTarget(target->texture, surface, viewport);
+            BindTarget(target->texture, surface);
         } else if (const auto* clear = std::get_if<CommandBuffer::ClearTarget>(&command)) {
             const Colour& c = clear->clearColour;
             glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
@@ -258,8 +268,7 @@ void GlRenderDevice::Execute(const CommandBuffer& buffer) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    BindTarget(std::nullopt, surface);
     _program.release();
 }
 

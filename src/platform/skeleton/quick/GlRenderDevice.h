@@ -13,7 +13,7 @@ namespace skeleton {
 
 /// Runs command buffers with OpenGL ES 2 calls in the current context, and owns the textures it made. Made, used
 /// and destroyed with the same context current. A buffer's commands that target no texture draw into the
-/// framebuffer bound when Execute starts, over the viewport set then.
+/// framebuffer bound when Execute starts, over the viewport and within the scissor and stencil tests set then.
 class GlRenderDevice final : public IRenderDevice, protected QOpenGLFunctions {
 public:
     GlRenderDevice();
@@ -40,7 +40,15 @@ private:
         int width = 0;
         int height = 0;
     };
-    void BindTarget(const std::optional<RenderTexture>& texture, GLint surface, const GLint viewport[4]);
+    /// What was bound and set when Execute started.
+    struct Surface {
+        GLint framebuffer = 0;
+        GLint viewport[4] = {};
+        bool scissor = false;
+        bool stencil = false;
+    };
+    void BindTarget(const std::optional<RenderTexture>& texture, const Surface& surface);
+    void SetEnabled(GLenum capability, bool enabled);
     void Draw(const CommandBuffer::DrawMesh& draw, const Matrix4& projection, const Mesh*& uploaded);
     void Upload(const Mesh& mesh);
     void Store(int buffer, GLenum kind, const void* data, std::size_t bytes);

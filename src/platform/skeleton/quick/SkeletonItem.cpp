@@ -56,9 +56,9 @@ QImage DrawPicture(const QString& file, float width, float height, double pixels
 
 /// The render-side half of the item: owns the device, pool, drawer and textures, all made and destroyed with the
 /// scene graph's OpenGL context current.
-class SkeletonItemRenderer final : public FramebufferItem::Renderer {
+class SkeletonItemRenderer final : public WindowDrawnItem::Renderer {
 public:
-    void Synchronize(FramebufferItem& base) override {
+    void Synchronize(WindowDrawnItem& base) override {
         auto* item = static_cast<SkeletonItem*>(&base);
         _figure = item->_figure ? item->_figure->Pose().SharedData() : nullptr;
         if (item->_generation != _generation) {
@@ -80,22 +80,25 @@ public:
         Fit(pixels.width(), pixels.height(), item->_pixelsPerUnit * ratio);
     }
 
-    void Render(QSize) override {
+    void Render(const WindowDrawnItem::Surface& surface) override {
+        if (_figure == nullptr || _pixelsPerUnit <= 0 || _tint.a * surface.opacity <= 0) {
+            return;
+        }
         if (!_device) {
             _device = std::make_unique<GlRenderDevice>();
             _pool = std::make_unique<RenderTexturePool>(*_device);
             _drawer = std::make_unique<SkeletonDrawer>(*_device, *_pool, "item");
-        }
-        if (_figure == nullptr || _pixelsPerUnit <= 0) {
-            _device->Execute(_clearOnly);
-            return;
         }
         try {
             if (_pictureScale == 0 || _pixelsPerUnit > _pictureScale * RedrawScaleRatio ||
                 _pixelsPerUnit * RedrawScaleRatio < _pictureScale) {
                 DrawPictures();
             }
-            _drawer->Record(_mesh, _figure->canvas, static_cast<float>(_pixelsPerUnit), _tint, _placement);
+            // A figure in a fading group fades as one picture, as a tinted one does.
+            Colour tint = _tint;
+            tint.a *= surface.opacity;
+            _drawer->Record(_mesh, _figure->canvas, static_cast<float>(_pixelsPerUnit), tint, _placement,
+                            {surface.placement, false});
             _drawer->Execute();
             // A figure drawn straight needs no texture, and one whose size changed no longer the old one: the
             // pool keeps only what the figure holds, rather than a texture of each size it ever faded at.
@@ -103,14 +106,10 @@ public:
         } catch (const std::exception& error) {
             // A device that cannot make the texture shows an empty figure rather than ending the program.
             base::log::Error("{}: cannot draw: {}", _figure->file, error.what());
-            _device->Execute(_clearOnly);
         }
     }
 
-    SkeletonItemRenderer() {
-        _clearOnly.SetRenderTargetTo(std::nullopt);
-        _clearOnly.ClearRenderTarget(true, true, {0, 0, 0, 0});
-    }
+    SkeletonItemRenderer() = default;
 
     ~SkeletonItemRenderer() override {
         _drawer.reset();
@@ -167,7 +166,6 @@ private:
     std::unique_ptr<SkeletonDrawer> _drawer;
     std::shared_ptr<const SkeletonData> _figure;
     std::vector<TextureId> _textures;
-    CommandBuffer _clearOnly{"skeleton clear"};
     Mesh _mesh;
     Colour _tint;
     SkeletonDrawer::Placement _placement;
@@ -177,7 +175,7 @@ private:
     QString _folder;
 };
 
-SkeletonItem::SkeletonItem(QQuickItem* parent) : FramebufferItem(parent) {
+SkeletonItem::SkeletonItem(QQuickItem* parent) : WindowDrawnItem(parent) {
     UpdateClock();
 }
 
@@ -187,7 +185,7 @@ void SkeletonItem::RegisterQmlTypes() {
     qmlRegisterType<SkeletonItem>("Matinee.Skeleton", 1, 0, "SkeletonItem");
 }
 
-std::unique_ptr<FramebufferItem::Renderer> SkeletonItem::CreateRenderer() const {
+std::unique_ptr<WindowDrawnItem::Renderer> SkeletonItem::CreateRenderer() const {
     return std::make_unique<SkeletonItemRenderer>();
 }
 
@@ -281,7 +279,7 @@ void SkeletonItem::SetPlaying(bool playing) {
 }
 
 void SkeletonItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    FramebufferItem::itemChange(change, value);
+    WindowDrawnItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
         UpdateClock();
     }

@@ -2,7 +2,7 @@
 
 #include "base/FrameClock.h"
 #include "platform/skeleton/AnimatedSkeleton.h"
-#include "platform/skeleton/quick/FramebufferItem.h"
+#include "platform/skeleton/quick/WindowDrawnItem.h"
 
 #include <QColor>
 #include <QStringList>
@@ -11,13 +11,13 @@
 
 namespace skeleton {
 
-/// A Qt Quick item that shows one animated skeleton file, drawn with OpenGL into its framebuffer (through a pooled
-/// render texture while it is tinted or faded) and fitted into the item with its canvas's proportions. While `playing`,
-/// it advances with the program's frame clock; otherwise only Advance moves it. The window must use the OpenGL scene
-/// graph backend.
+/// A Qt Quick item that shows one animated skeleton file, drawn with OpenGL straight into the window (through a
+/// pooled render texture while it is tinted or faded) and fitted into the item with its canvas's proportions. While
+/// `playing`, it advances with the program's frame clock; otherwise only Advance moves it. The window must use the
+/// OpenGL scene graph backend.
 ///
 /// In QML, after RegisterQmlTypes(): `SkeletonItem { source: "...rig.json"; skins: ["hair/long"] }`.
-class SkeletonItem : public FramebufferItem {
+class SkeletonItem : public WindowDrawnItem {
     Q_OBJECT
     /// A skeleton file, as a path or a file URL. A faulty file shows nothing and sets `error`.
     Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY sourceChanged)
