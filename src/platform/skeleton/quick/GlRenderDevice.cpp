@@ -1,5 +1,6 @@
 #include "platform/skeleton/quick/GlRenderDevice.h"
 
+#include <QOpenGLContext>
 #include <algorithm>
 #include <stdexcept>
 
@@ -65,6 +66,20 @@ GlRenderDevice::GlRenderDevice() {
     _textureLocation = _program.uniformLocation("picture");
     _useTextureLocation = _program.uniformLocation("useTexture");
     glGenBuffers(4, _buffers);
+}
+
+std::shared_ptr<GlRenderDevice> GlRenderDevice::ForCurrentContext() {
+    static std::vector<std::pair<const QOpenGLContext*, std::weak_ptr<GlRenderDevice>>> devices;
+    std::erase_if(devices, [](const auto& device) { return device.second.expired(); });
+    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    const auto found =
+        std::find_if(devices.begin(), devices.end(), [context](const auto& device) { return device.first == context; });
+    if (found != devices.end()) {
+        return found->second.lock();
+    }
+    auto device = std::make_shared<GlRenderDevice>();
+    devices.emplace_back(context, device);
+    return device;
 }
 
 GlRenderDevice::~GlRenderDevice() {

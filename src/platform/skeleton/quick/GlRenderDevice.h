@@ -21,6 +21,11 @@ public:
     GlRenderDevice(const GlRenderDevice&) = delete;
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
 
+    /// The device of the current context, made for its first user and shared by all who ask in that context, so
+    /// that its program is compiled, and its drawing states prepared by the driver, once for every figure. It goes
+    /// with its last user, who must have the context current then and must have destroyed its own textures.
+    static std::shared_ptr<GlRenderDevice> ForCurrentContext();
+
     /// Uploads a picture as a texture; its pixels are taken as they are and premultiplied for drawing.
     TextureId CreateImageTexture(const QImage& image);
     void DestroyImageTexture(TextureId texture);

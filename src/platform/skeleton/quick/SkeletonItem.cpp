@@ -85,15 +85,17 @@ public:
             return;
         }
         if (!_device) {
-            _device = std::make_unique<GlRenderDevice>();
+            _device = GlRenderDevice::ForCurrentContext();
             _pool = std::make_unique<RenderTexturePool>(*_device);
             _drawer = std::make_unique<SkeletonDrawer>(*_device, *_pool, "item");
         }
         try {
             if (_pictureScale == 0 || _pixelsPerUnit > _pictureScale * RedrawScaleRatio ||
                 _pixelsPerUnit * RedrawScaleRatio < _pictureScale) {
-                DrawPictures();
+                ReleasePictures();
+                _pictureScale = _pixelsPerUnit;
             }
+            DrawPictures();
             // A figure in a fading group fades as one picture, as a tinted one does.
             Colour tint = _tint;
             tint.a *= surface.opacity;
@@ -133,23 +135,32 @@ private:
         _placement = {-halfWidth, -halfHeight, halfWidth, halfHeight};
     }
 
+    /// Draws the pictures that the mesh shows and that are not drawn yet: a file holds the pictures of every skin
+    /// its figure may wear, and most of them are never worn.
     void DrawPictures() {
-        ReleasePictures();
-        std::vector<TextureId> textures;
-        for (const ImageData& image : _figure->images) {
+        _textures.resize(_figure->images.size(), 0);
+        _drawn.resize(_figure->images.size(), false);
+        bool added = false;
+        for (const Mesh::SubMesh& part : _mesh.subMeshes) {
+            const auto index = static_cast<std::size_t>(part.image);
+            if (index >= _drawn.size() || _drawn[index]) {
+                continue;
+            }
+            _drawn[index] = true;
+            added = true;
+            const ImageData& image = _figure->images[index];
             const QString file = _folder + QLatin1Char('/') + QString::fromStdString(image.file);
-            const QImage picture = DrawPicture(file, image.width, image.height, _pixelsPerUnit);
+            const QImage picture = DrawPicture(file, image.width, image.height, _pictureScale);
             if (picture.isNull()) {
                 base::log::Error("{}: images[\"{}\"].file: cannot read {}", _figure->file, image.name,
                                  file.toStdString());
-                textures.push_back(0);
                 continue;
             }
-            textures.push_back(_device->CreateImageTexture(picture));
+            _textures[index] = _device->CreateImageTexture(picture);
         }
-        _textures = textures;
-        _drawer->SetImageTextures(std::move(textures));
-        _pictureScale = _pixelsPerUnit;
+        if (added) {
+            _drawer->SetImageTextures(_textures);
+        }
     }
 
     void ReleasePictures() {
@@ -159,13 +170,15 @@ private:
             }
         }
         _textures.clear();
+        _drawn.clear();
     }
 
-    std::unique_ptr<GlRenderDevice> _device;
+    std::shared_ptr<GlRenderDevice> _device; ///< shared by the figures of the window
     std::unique_ptr<RenderTexturePool> _pool;
     std::unique_ptr<SkeletonDrawer> _drawer;
     std::shared_ptr<const SkeletonData> _figure;
-    std::vector<TextureId> _textures;
+    std::vector<TextureId> _textures; ///< by image; 0 where none is drawn
+    std::vector<bool> _drawn;         ///< by image: tried already, at the scale of the pictures now
     Mesh _mesh;
     Colour _tint;
     SkeletonDrawer::Placement _placement;
