@@ -102,7 +102,6 @@ public:
             return;
         }
         static const GLfloat Quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-        glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // the texture and the tinted colour are premultiplied

@@ -131,13 +131,36 @@ TEST_F(SkeletonItemTest, AFigureThatMovesTakesOneFrameOfTheWindowAndNoMore) {
             QCoreApplication::processEvents();
         }
     };
+    Grab();
     settle();
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&frames] { ++frames; });
     for (int move = 1; move <= 3; ++move) {
         item->Advance(0.1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= move; }));
         settle();
         EXPECT_EQ(frames, move); // drawing the figure asks for no second frame of the whole window
+    }
+}
+
+TEST_F(SkeletonItemTest, ItIsDrawnInItsPlaceAmongTheItemsAndWithinTheirClip) {
+    // An opaque card over the blazer, and the figure clipped to its left half by a holder; plain and faded.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem { width: 300; height: 400\n"
+                      "  Item { id: holder; objectName: \"holder\"; width: 150; height: 400; clip: true }\n"
+                      "  Rectangle { x: 50; y: 360; width: 50; height: 30; color: \"#2080ff\"; z: 1 } }",
+                      QUrl());
+    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(scene, nullptr) << component.errorString().toStdString();
+    scene->setParentItem(window.contentItem());
+    item->setParentItem(scene->findChild<QQuickItem*>(QStringLiteral("holder")));
+    for (const QColor& tint : {QColor(Qt::white), QColor::fromRgbF(1, 1, 1, 0.8f)}) {
+        item->SetTint(tint);
+        const QImage image = Grab();
+        EXPECT_EQ(image.pixelColor(Pixel(-1.5, 0.5)), QColor(0x20, 0x80, 0xff)) << "the card stays in front";
+        EXPECT_FALSE(IsBackground(image.pixelColor(Pixel(-1.5, 1.5)))) << "the left of the blazer shows";
+        EXPECT_TRUE(IsBackground(image.pixelColor(Pixel(1.5, 0.5)))) << "the right is clipped away";
     }
 }
 

@@ -158,9 +158,10 @@ void GlRenderDevice::DestroyRenderTexture(const RenderTexture& texture) {
 }
 
 void GlRenderDevice::BindTarget(const std::optional<RenderTexture>& texture, const Surface& surface) {
-    // The surface keeps the clip it had; a texture is drawn whole.
+    // The surface keeps the clip and depth test it had; a texture is drawn whole.
     SetEnabled(GL_SCISSOR_TEST, !texture && surface.scissor);
     SetEnabled(GL_STENCIL_TEST, !texture && surface.stencil);
+    SetEnabled(GL_DEPTH_TEST, !texture && surface.depth);
     if (!texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface.framebuffer));
         glViewport(surface.viewport[0], surface.viewport[1], surface.viewport[2], surface.viewport[3]);
@@ -249,11 +250,11 @@ void GlRenderDevice::Execute(const CommandBuffer& buffer) {
     glGetIntegerv(GL_VIEWPORT, surface.viewport);
     surface.scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
     surface.stencil = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
+    surface.depth = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
 
     _program.bind();
     _program.setUniformValue(_textureLocation, 0);
     glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

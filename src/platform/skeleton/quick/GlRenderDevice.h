@@ -13,7 +13,7 @@ namespace skeleton {
 
 /// Runs command buffers with OpenGL ES 2 calls in the current context, and owns the textures it made. Made, used
 /// and destroyed with the same context current. A buffer's commands that target no texture draw into the
-/// framebuffer bound when Execute starts, over the viewport and within the scissor and stencil tests set then.
+/// framebuffer bound when Execute starts, over the viewport and with the scissor, stencil and depth tests set then.
 class GlRenderDevice final : public IRenderDevice, protected QOpenGLFunctions {
 public:
     GlRenderDevice();
@@ -51,6 +51,7 @@ private:
         GLint viewport[4] = {};
         bool scissor = false;
         bool stencil = false;
+        bool depth = false;
     };
     void BindTarget(const std::optional<RenderTexture>& texture, const Surface& surface);
     void SetEnabled(GLenum capability, bool enabled);

@@ -62,8 +62,8 @@ public:
         ownSpace.translate(static_cast<float>(_size.width() / 2), static_cast<float>(_size.height() / 2));
         ownSpace.scale(static_cast<float>(_size.width() / 2), static_cast<float>(-_size.height() / 2));
         const Held held = HeldBy(*this);
-        QMatrix4x4 placement = *state->projectionMatrix() * held.matrix * ownSpace;
-        placement.setRow(2, {0, 0, 0, 0}); // flat: the scene graph's depth range clips nothing of the drawing
+        // The projection gives z 0 the item's depth among the others, which the depth test below keeps to.
+        const QMatrix4x4 placement = *state->projectionMatrix() * held.matrix * ownSpace;
 
         QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
         // The scene graph works out its clips; keeping to them is left to whoever draws.
@@ -74,6 +74,10 @@ public:
         } else {
             gl.glDisable(GL_SCISSOR_TEST);
         }
+        // Opaque items in front of this one were drawn already, and cover it; nothing it draws hides anything.
+        gl.glEnable(GL_DEPTH_TEST);
+        gl.glDepthFunc(GL_LESS);
+        gl.glDepthMask(GL_FALSE);
         if (state->stencilEnabled()) {
             gl.glEnable(GL_STENCIL_TEST);
             gl.glStencilFunc(GL_EQUAL, state->stencilValue(), 0xff);
@@ -89,7 +93,9 @@ public:
                RenderTargetState;
     }
 
-    RenderingFlags flags() const override { return BoundedRectRendering; }
+    // Depth aware, so that the scene graph keeps its depth buffer for the rest of the window: without it, a
+    // window with a figure would draw every other item in drawing states of its own, made anew.
+    RenderingFlags flags() const override { return BoundedRectRendering | DepthAwareRendering; }
 
     QRectF rect() const override { return {0, 0, _size.width(), _size.height()}; }
 
