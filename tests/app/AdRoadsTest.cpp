@@ -316,7 +316,11 @@ TEST_F(AdRoadsTest, EveryAdRoadGrantsItsRewardOnceInTheFirstSessionAndInALaterOn
     ASSERT_EQ(Balance(Saved(), hard), 1);
     ASSERT_TRUE(TapButton(buyNext)) << "the next episode for the new player's ticket";
     ASSERT_TRUE(RunUntil([this] { return TapButton(QStringLiteral("UI/Buy")); }));
-    Pass(2);
+    // The purchase loads its waiting window and saves on workers, which take their time on a busy machine.
+    ASSERT_TRUE(
+        RunUntil([this] { return !base::DurableFile::IsWriting() && Balance(StoredProfile(), hard) == 0; }, 30000))
+        << "the ticket was never spent";
+    Pass(1);
     ASSERT_EQ(Balance(Saved(), hard), 0);
     ASSERT_TRUE(LeaveStory());
     TakeTheMenuRoads();

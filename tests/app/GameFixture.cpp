@@ -40,6 +40,12 @@ bool Click(scene::Window& window, scene::Button& button) {
     if (!button.isVisible() || !button.IsInteractable()) {
         return false;
     }
+    // A player taps what the screen shows: a window that has just come up is laid out and drawn first, as its
+    // positioners place their items only when it is drawn.
+    window.Grab();
+    if (!button.isVisible() || !button.IsInteractable()) {
+        return false;
+    }
     const QPointF centre = button.mapToScene(QPointF(button.width() / 2, button.height() / 2));
     QTest::mouseClick(&window.Native(), Qt::LeftButton, {}, centre.toPoint());
     return true;
