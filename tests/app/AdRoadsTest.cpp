@@ -32,12 +32,12 @@ namespace {
 
 using core::StateID;
 
-constexpr std::int32_t soft = 1;
-constexpr std::int32_t hard = 2;
+using testing::buyNext;
+using testing::hard;
+using testing::soft;
+using testing::takeReward;
 
 const QString doubleReward = QStringLiteral("Story/Episode_End_Double_Reward");
-const QString takeReward = QStringLiteral("Story/Episode_End_Take_Reward");
-const QString buyNext = QStringLiteral("Story/Episode_End_Buy_Next");
 const QString adOnItsWay = QStringLiteral("Shop/Ad_Loading");
 
 class AdRoadsTest : public testing::GameFixture {

@@ -41,13 +41,12 @@ constexpr int settleFrames = 40;
 /// Stands for a line that has not fully appeared yet.
 constexpr std::string_view revealing = "(still appearing)";
 
-/// The profile's currency keys.
-constexpr std::int32_t soft = 1;
-constexpr std::int32_t hard = 2;
+using testing::buyNext;
+using testing::hard;
+using testing::soft;
+using testing::takeReward;
 
 const QString school = QStringLiteral("StorySchool");
-const QString takeReward = QStringLiteral("Story/Episode_End_Take_Reward");
-const QString buyNext = QStringLiteral("Story/Episode_End_Buy_Next");
 const QString replay = QStringLiteral("Story/Episode_End_Replay");
 
 /// The answers a player of these tests takes where they are offered; elsewhere the first one. They make the

@@ -4,11 +4,14 @@
 #include "app/Game.h"
 #include "core/loading/LoadingView.h"
 #include "core/states/GameStateMachine.h"
+#include "model/proto/common/common.pm.h"
 #include "model/proto/player/profile.pm.h"
 #include "platform/backend/SandboxBackend.h"
 #include "platform/localization/LocalizationManager.h"
 
+#include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +19,14 @@
 #include <string>
 
 namespace app::testing {
+
+/// The profile's currency keys.
+constexpr std::int32_t soft = static_cast<std::int32_t>(protomodel::Common::CurrencyId::Soft);
+constexpr std::int32_t hard = static_cast<std::int32_t>(protomodel::Common::CurrencyId::Hard);
+
+/// The end-of-episode card's buttons, by their terms.
+inline const QString takeReward = QStringLiteral("Story/Episode_End_Take_Reward");
+inline const QString buyNext = QStringLiteral("Story/Episode_End_Buy_Next");
 
 /// The whole game started as the program starts it, over the real content and a data folder of its own; each
 /// test steps its frames by hand.
